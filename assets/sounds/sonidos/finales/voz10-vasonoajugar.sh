@@ -1,0 +1,2 @@
+say bruto "¿Vas, o no vas a jugar?" | lay 0 0
+heckle

@@ -1,0 +1,2 @@
+say comadre "¡Oye, tú!" 70 145 | lay 0 0
+heckle
