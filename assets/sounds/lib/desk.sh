@@ -36,7 +36,10 @@ loop() {
 }
 
 # effect: levels the mix by its loudest moment and writes it.
-effect() { master "RMS Pk" -16; }
+effect() {
+    mix pad 0.012  # the game fades every sound in over 10 ms, which would swallow the attack
+    master "RMS Pk" -16
+}
 
 # music [LEVEL]: levels the mix by its average, under the effects, and writes it.
 music() { master "RMS lev" "${1:--24}"; }
@@ -44,7 +47,7 @@ music() { master "RMS lev" "${1:--24}"; }
 master() {
     local measure=$1 target=$2 level pass sum=$work/layer0.sox
     # Everything stays 20 dB down until the end, so that the limiter has room to work in.
-    local limiter=(compand 0,0.01 -90,-90,-27,-27,-20,-23.5,0,-23)
+    local limiter=(compand 0,0.01 -90,-90,-27,-27,-20,-23.5,0,-23 0 -90)
     [[ -v looped ]] || mix highpass 35 reverse silence 1 0.002 -72d fade t 0.015 reverse
     for pass in 1 2; do  # the second makes up for what the limiter took
         level=$(sox "$sum" -n pad 0.3 0.1 stats 2>&1 | awk "/^$measure/ { print \$4 }")

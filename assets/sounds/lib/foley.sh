@@ -4,13 +4,17 @@ generate() { sox -r 44100 -c 1 -n -p synth "$@"; }
 
 # ring LENGTH FREQUENCY...: a struck body. Each partial is weaker and dies sooner than the one before.
 ring() {
-    local length=$1 n=0 frequency life partials=()
-    for frequency in "${@:2}"; do
-        life=$(calc "$length / (1 + 0.35 * $n)")
-        partials+=("|sox -r 44100 -c 1 -n -p synth $life sine $frequency fade l 0 $life $life gain -$((3 * n + 1))")
-        n=$((n + 1))
-    done
-    sox -m "${partials[@]}" -p
+    awk -v life="$1" -v frequencies="${*:2}" 'BEGIN {
+        print "; Sample Rate 22050"
+        print "; Channels 1"
+        partials = split(frequencies, frequency)
+        for (t = 0; t < 0.7 * life; t += 1 / 22050) {
+            sum = 0
+            for (n = 1; n <= partials; n++)
+                sum += 0.7 ^ n * sin(6.2832 * frequency[n] * t) * exp(-11 * t * (0.65 + 0.35 * n) / life)
+            print t, 0.4 * sum
+        }
+    }' | sox -t dat - -p
 }
 
 # thump LENGTH FROM TO: a dull blow whose pitch falls.

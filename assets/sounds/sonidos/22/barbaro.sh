@@ -18,4 +18,4 @@ verse 14 "¡Baila conmigo el pueblo entero!"
 crowd "$(beat 18)" 0.05 7 -3 150 "¡Bárbaro!"
 laugh bruto "$(beat 20)" "$(beat 0.25)" "¡Ja!" 80 68 56 44
 yard -10
-music -21
+music

@@ -1,3 +1,3 @@
 score cabeza-en-alto | lay 0 0 highpass 35
 loop 32
-music -23
+music
