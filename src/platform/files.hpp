@@ -12,6 +12,7 @@ enum class Folder { Documents, Caches, Temporary, Resources };
 class Files {
 public:
     // The writable folders are made under `root`, or in the user's XDG places when it is empty.
+    // Throws std::runtime_error with one line when they cannot be made.
     explicit Files(const std::string& root);
 
     // Where a file lies on disk; nothing for an absolute name or one that leaves the folder.
@@ -30,6 +31,9 @@ public:
     void excludeFromBackup(std::string_view name, Folder folder = Folder::Documents);
 
 private:
+    const std::string& rootOf(Folder folder) const;
+    std::optional<std::string> writablePath(std::string_view name, Folder folder) const;
+
     std::string documents_;
     std::string caches_;
     std::string temporary_;

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     virtual bool busy() const = 0;
 };
 
+// Whether it is an http or https address, with no blank or control character in it.
+bool isWebAddress(std::string_view url);
+
+// The real client. It keeps no cookies, and never redirects a request that carries one, or a body.
 std::unique_ptr<WebClient> makeWebClient();
 
 }  // namespace platform

@@ -28,6 +28,9 @@ public:
     void show();
 
 private:
+    void countDown();
+    void offerToClose();
+    // The listener hears it in the next frame, never from inside the call that caused it.
     void raise(AdvertEvent event);
 
     Display& display_;

@@ -1,0 +1,29 @@
+#include "platform/audio/speaker.hpp"
+
+#include "platform/audio/mixer.hpp"
+
+namespace platform::detail {
+
+void Speaker::push(std::deque<Job>& queue, Job job) {
+    const std::scoped_lock lock(mutex_);
+    queue.push_back(std::move(job));
+    arrived_.notify_one();
+}
+
+Speaker::Job Speaker::next(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, stop, [this] { return !urgent_.empty() || !idle_.empty(); });
+    if (stop.stop_requested()) return {};
+
+    std::deque<Job>& queue = urgent_.empty() ? idle_ : urgent_;
+    Job job = std::move(queue.front());
+    queue.pop_front();
+    return job;
+}
+
+void Speaker::run(const std::stop_token& stop) {
+    Mixer mixer;
+    while (const Job job = next(stop)) job(mixer);
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,15 @@
+// Whole files on disk, by their full path.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::optional<std::string> readFile(const std::string& path);
+
+// After a crash the file holds either the old content or the new. Only the user can read it.
+bool replaceFile(const std::string& path, std::string_view content);
+
+}  // namespace platform

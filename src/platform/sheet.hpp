@@ -1,0 +1,13 @@
+// The ground of the system's own sheets: above the whole game, which is dimmed and takes no touches.
+#pragma once
+
+#include "platform/node.hpp"
+
+namespace platform {
+
+class Display;
+
+// A group whose origin is the centre of the screen. Removing it closes the sheet.
+Group openSheet(Display& display, double dimming = 0.6);
+
+}  // namespace platform
