@@ -63,6 +63,7 @@ private:
 
     Timer add(TaskPtr task, Millis delay);
     void fire(const TaskPtr& task);
+    void begin(const TaskPtr& transition);
     void sweep();
 
     Millis now_{0};

@@ -1,0 +1,202 @@
+#include "platform/display/batcher.hpp"
+
+namespace platform::detail {
+namespace {
+
+// The layers that only catch touches are this faint. Nobody sees them, and each would cost a full screen.
+constexpr double kFaintest = 0.011;
+// A quad with moved corners is cut up, or its picture would crease along the diagonal.
+constexpr int kWarpDivisions = 8;
+constexpr int kMostHalvings = 4;
+
+std::array<Vec, 4> cornersOf(const Bounds& box, const Transform& toScreen, const Corners& moved = {}) {
+    return {toScreen(Vec{box.left, box.top} + moved.topLeft), toScreen(Vec{box.right, box.top} + moved.topRight),
+            toScreen(Vec{box.left, box.bottom} + moved.bottomLeft),
+            toScreen(Vec{box.right, box.bottom} + moved.bottomRight)};
+}
+
+Bounds boundsOf(const std::array<Vec, 4>& c) {
+    const auto [left, right] = std::minmax({c[0].x, c[1].x, c[2].x, c[3].x});
+    const auto [top, bottom] = std::minmax({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {left, top, right, bottom};
+}
+
+bool warped(const Corners& c) {
+    return c.topLeft != Vec{} || c.topRight != Vec{} || c.bottomLeft != Vec{} || c.bottomRight != Vec{};
+}
+
+Vec pointIn(const Bounds& box, Vec fraction) {
+    return {box.left + box.width() * fraction.x, box.top + box.height() * fraction.y};
+}
+
+Color faded(Color color, double alpha) {
+    color.a *= alpha;
+    return color;
+}
+
+std::array<std::uint8_t, 4> premultiplied(const Color& color) {
+    const auto byte = [](double share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5); };
+    return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
+}
+
+// How often a picture can be halved and still have a pixel for every pixel that it covers.
+int halvingsFor(Size available, Size needed) {
+    int halvings = 0;
+    while (halvings < kMostHalvings && available.w >= 2 * needed.w && available.h >= 2 * needed.h) {
+        available = available * 0.5;
+        ++halvings;
+    }
+    return halvings;
+}
+
+// Opaque on the near side of the edge when `inverted`, on the far side otherwise.
+Fade fadeAcross(double near, double far, bool inverted) {
+    const auto from = static_cast<float>(near);
+    const auto to = static_cast<float>(std::max(far, near + 0.002));
+    return inverted ? Fade{to, from} : Fade{from, to};
+}
+
+}  // namespace
+
+void Batcher::build() {
+    vertices_.clear();
+    batches_.clear();
+    forEachShown(*scene_.root, {}, 1, scene_.screen(),
+                 [this](const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
+                     if (alpha * object.color.a < kFaintest) return;
+                     object.fill ? addFill(object, toScreen, alpha, clip) : addLabel(object, toScreen, alpha, clip);
+                 });
+}
+
+void Batcher::addFill(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
+    const Fill& fill = *object.fill;
+    Quad quad{.material = {.clip = clip},
+              .corners = cornersOf(object.box(), toScreen, fill.corners),
+              .top = faded(object.color, alpha),
+              .bottom = faded(fill.bottom.value_or(object.color), alpha),
+              .divisions = warped(fill.corners) ? kWarpDivisions : 1};
+    const Bounds seen = overlap(boundsOf(quad.corners), clip);
+    if (seen.empty()) return;
+    if (fill.picture && !bindPicture(quad, object, toScreen)) return;
+    if (!bindEffect(quad, object)) return;
+
+    const bool opaque = !fill.picture && fill.effect.index() == 0 && std::min(quad.top.a, quad.bottom.a) >= 1;
+    if (opaque && seen == scene_.screen() && toScreen.xAxis.y == 0 && quad.divisions == 1) {
+        // Nothing behind it can be seen.
+        vertices_.clear();
+        batches_.clear();
+    }
+    add(quad);
+}
+
+bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {
+    const Fill& fill = *object.fill;
+    const Picture& picture = *fill.picture;
+    Bounds part{0, 0, 1, 1};
+    if (fill.frame && picture.natural.w > 0) {
+        part = {fill.frame->left / picture.natural.w, fill.frame->top / picture.natural.h,
+                fill.frame->right / picture.natural.w, fill.frame->bottom / picture.natural.h};
+    }
+    // The floor keeps a picture that grows from nothing from being prepared at every size on the way.
+    const double scale = std::max(0.5, std::abs(toScreen.xAxis.x) + std::abs(toScreen.xAxis.y));
+    const int halvings = halvingsFor({picture.pixels.w * part.width(), picture.pixels.h * part.height()},
+                                     object.size * (scale * scene_.density));
+
+    const Region region = textures_.picture(picture, {.halvings = halvings, .grey = fill.grey, .blur = fill.blur});
+    const Vec from = pointIn(region.uv, {part.left, part.top});
+    const Vec to = pointIn(region.uv, {part.right, part.bottom});
+    quad.material.texture = region.texture;
+    quad.uv = {from.x, from.y, to.x, to.y};
+    return region.texture != 0;
+}
+
+bool Batcher::bindEffect(Quad& quad, const Object& object) {
+    const auto& effect = object.fill->effect;
+    const Size size = object.size;
+
+    if (const auto* mask = std::get_if<MaskEffect>(&effect)) {
+        const Size span{mask->picture->natural.w * mask->scale.x, mask->picture->natural.h * mask->scale.y};
+        if (span.w == 0 || span.h == 0) return false;
+        const int halvings = halvingsFor(mask->picture->pixels, span * scene_.density);
+        quad.material.mask = textures_.picture(*mask->picture, {.halvings = halvings, .mask = true}).texture;
+        const Vec corner{0.5 - (size.w / 2 + mask->offset.x) / span.w, 0.5 - (size.h / 2 + mask->offset.y) / span.h};
+        quad.effect = {corner.x, corner.y, corner.x + size.w / span.w, corner.y + size.h / span.h};
+        return quad.material.mask != 0;
+    }
+    if (const auto* iris = std::get_if<Iris>(&effect)) {
+        if (iris->aperture <= 0) return !iris->showsInside;
+        const double aspect = size.w / size.h;
+        const Vec c = iris->centre;
+        quad.effect = {-c.x * aspect, -c.y, (1 - c.x) * aspect, 1 - c.y};
+        // The soft edge narrows as the iris opens, so that wide open it hides nothing.
+        const double softness = iris->smoothness * (1 - iris->aperture);
+        quad.material.fade = fadeAcross(iris->aperture * (1 - softness), iris->aperture, iris->showsInside);
+    }
+    if (const auto* wipe = std::get_if<Wipe>(&effect)) {
+        // Each coordinate counts from the side on which the wipe starts.
+        const Vec d = wipe->direction;
+        quad.effect = {std::max(-d.x, 0.0), std::max(-d.y, 0.0), std::max(d.x, 0.0), std::max(d.y, 0.0)};
+        const double edge = wipe->progress * (1 + wipe->smoothness);
+        quad.material.fade = fadeAcross(edge - wipe->smoothness, edge, true);
+    }
+    return true;
+}
+
+void Batcher::addLabel(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
+    const Label& label = *object.label;
+    const Bounds ink = object.inkBox();
+    if (ink.empty() || overlap(toScreen(ink), clip).empty()) return;
+
+    const Region region = textures_.text(label.layout);
+    const double pixel = 1 / scene_.density;
+    const double margin = scene_.fonts.margin(*label.layout) * pixel;
+    const Vec corner{ink.left - margin, ink.top - margin};
+    const auto corners =
+        cornersOf({corner.x, corner.y, corner.x + region.pixels.w * pixel, corner.y + region.pixels.h * pixel}, toScreen);
+    // Letters are sharp only when their pixels fall on the screen's.
+    const Vec snap = Vec{std::round(corners[0].x / pixel), std::round(corners[0].y / pixel)} * pixel - corners[0];
+
+    const auto addCopy = [&](Color color, double drop) {
+        Quad quad{.material = {.texture = region.texture, .clip = clip},
+                  .corners = corners,
+                  .uv = region.uv,
+                  .top = color,
+                  .bottom = color};
+        for (Vec& point : quad.corners) point = point + snap + toScreen.yAxis * drop;
+        add(quad);
+    };
+    if (label.spec.embossed) {
+        const double depth = std::clamp(label.spec.size / 20, 0.3, 1.0);
+        addCopy(faded(label.spec.emboss.highlight, alpha * object.color.a), depth);
+        addCopy(faded(label.spec.emboss.shadow, alpha * object.color.a), -depth / 2);
+    }
+    addCopy(faded(object.color, alpha), 0);
+}
+
+void Batcher::add(const Quad& quad) {
+    if (batches_.empty() || batches_.back().material != quad.material) {
+        batches_.push_back({quad.material, static_cast<int>(vertices_.size())});
+    }
+    const auto top = premultiplied(quad.top);
+    const auto bottom = premultiplied(quad.bottom);
+    const auto vertex = [&](int column, int row) {
+        const Vec at = Vec{column, row} * (1.0 / quad.divisions);
+        const auto& c = quad.corners;
+        const Vec point = lerp(lerp(c[0], c[1], at.x), lerp(c[2], c[3], at.x), at.y);
+        const Vec uv = pointIn(quad.uv, at);
+        const Vec effect = pointIn(quad.effect, at);
+        const auto f = [](double value) { return static_cast<float>(value); };
+        return Vertex{f(point.x), f(point.y), f(uv.x), f(uv.y), f(effect.x), f(effect.y), row == 0 ? top : bottom};
+    };
+    for (int row = 0; row < quad.divisions; ++row) {
+        for (int column = 0; column < quad.divisions; ++column) {
+            const Vertex right = vertex(column + 1, row);
+            const Vertex below = vertex(column, row + 1);
+            vertices_.insert(vertices_.end(),
+                             {vertex(column, row), right, below, below, right, vertex(column + 1, row + 1)});
+            batches_.back().count += 6;
+        }
+    }
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,170 @@
+#include "platform/display/fonts.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL_ttf.h>
+
+#include "common/text.hpp"
+#include "platform/console.hpp"
+#include "platform/display/bitmap.hpp"
+
+namespace platform::detail {
+namespace {
+
+struct FontFile {
+    std::string_view name;  // what the game calls it
+    std::string_view file;
+    double factor;  // evens out how large the fonts look at one size
+};
+
+constexpr std::array kFontFiles{
+    FontFile{"", "fonts/Cabin-SemiBold.otf", 1},
+    FontFile{"hobo bold.ttf", "fonts/AveriaSansGWF-Bold.ttf", 1},
+    FontFile{"AlbertText-Bold.ttf", "fonts/CherryBomb-Regular.otf", 1},
+    FontFile{"Scary Halloween Font.ttf", "fonts/Blankenburg_UNZ1A.ttf", 1},
+};
+
+constexpr double kLineSpacing = 1.2;
+constexpr double kShrinkStep = 0.25;
+constexpr double kSmallestShrink = 0.4;
+// SDL_ttf takes whole points; at 18 dots an inch a point is a quarter of a pixel.
+constexpr int kPointsPerPixel = 4;
+constexpr unsigned kDotsPerInch = 72 / kPointsPerPixel;
+
+const FontFile& fontFile(std::string_view name) {
+    const auto found = std::ranges::find(kFontFiles, name, &FontFile::name);
+    return found == kFontFiles.end() ? kFontFiles.front() : *found;
+}
+
+double alignment(Align align) {
+    return align == Align::Left ? 0 : align == Align::Centre ? 0.5 : 1;
+}
+
+}  // namespace
+
+// Measures in pixels.
+class Face {
+public:
+    explicit Face(TTF_Font* font) : font_(font, TTF_CloseFont) {
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    }
+
+    int width(const std::string& text) const {
+        int width = 0;
+        TTF_SizeUTF8(font_.get(), text.c_str(), &width, nullptr);
+        return width;
+    }
+
+    int capitalHeight() const { return top(U'H'); }
+
+    void draw(const std::string& text, Bitmap& target, int left, int baseline) const {
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), {255, 255, 255, 255}));
+        if (!surface) return;
+        // A tall accent pushes the baseline down the surface.
+        int ascent = TTF_FontAscent(font_.get());
+        for (const char32_t character : common::decode(text)) ascent = std::max(ascent, top(character));
+        addCoverage(target, *surface, left, baseline - ascent);
+    }
+
+private:
+    int top(char32_t character) const {
+        int top = 0;
+        TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, &top, nullptr);
+        return top;
+    }
+
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
+};
+
+Fonts::Fonts(const Files& files, Console& console, double density)
+    : files_(files), console_(console), density_(density) {
+    TTF_Init();
+}
+
+Fonts::~Fonts() {
+    faces_.clear();
+    TTF_Quit();
+}
+
+const Face* Fonts::face(const std::string& font, double size) {
+    const FontFile& source = fontFile(font);
+    const int points = std::max(1, static_cast<int>(std::lround(size * source.factor * density_ * kPointsPerPixel)));
+    const auto [entry, isNew] = faces_.try_emplace({source.file, points});
+    if (isNew) {
+        const std::string path = files_.path(source.file, Folder::Resources).value_or("");
+        if (TTF_Font* opened = TTF_OpenFontDPI(path.c_str(), points, kDotsPerInch, kDotsPerInch)) {
+            entry->second = std::make_unique<Face>(opened);
+        } else {
+            console_.reportMissing(std::string(source.file));
+        }
+    }
+    return entry->second.get();
+}
+
+TextLayout Fonts::layOut(const TextSpec& spec) {
+    const double widest = spec.box.w > 0 ? spec.box.w : spec.maxWidth;
+    for (double size = spec.size;; size -= kShrinkStep * std::ceil(size / 12)) {
+        TextLayout layout = layOutAt(spec, size);
+        const bool tooWide = widest > 0 && layout.ink.width() > widest + 0.01;
+        const bool tooTall = spec.box.h > 0 && layout.lines.size() > 1 && layout.ink.height() > spec.box.h + 0.01;
+        if (!(tooWide || tooTall) || size <= spec.size * kSmallestShrink) return layout;
+    }
+}
+
+TextLayout Fonts::layOutAt(const TextSpec& spec, double size) {
+    TextLayout layout{.face = face(spec.font, size), .lineHeight = size * kLineSpacing, .align = spec.align};
+    const auto measure = [&](const std::string& text) {
+        return layout.face ? layout.face->width(text) / density_ : 0;
+    };
+
+    for (const std::string& paragraph : common::split(spec.text, '\n')) {
+        if (spec.box.w <= 0) {
+            layout.lines.push_back({paragraph, measure(paragraph)});
+            continue;
+        }
+        const std::size_t first = layout.lines.size();
+        for (const std::string& word : common::split(paragraph, ' ')) {
+            if (layout.lines.size() > first) {
+                std::string longer = layout.lines.back().text + ' ' + word;
+                if (const double width = measure(longer); width <= spec.box.w) {
+                    layout.lines.back() = {std::move(longer), width};
+                    continue;
+                }
+                if (word.empty()) continue;
+            }
+            layout.lines.push_back({word, measure(word)});
+        }
+    }
+
+    const Size ink{std::ranges::max(layout.lines, {}, &TextLayout::Line::width).width,
+                   layout.lineHeight * static_cast<double>(layout.lines.size())};
+    layout.size = {spec.box.w > 0 ? spec.box.w : ink.w, spec.box.h > 0 ? spec.box.h : ink.h};
+    const Vec corner{(layout.size.w - ink.w) * alignment(spec.align), spec.middle ? (layout.size.h - ink.h) / 2 : 0};
+    layout.ink = {corner.x, corner.y, corner.x + ink.w, corner.y + ink.h};
+    return layout;
+}
+
+int Fonts::margin(const TextLayout& layout) const {
+    return static_cast<int>(layout.lineHeight * density_ / 4) + 1;
+}
+
+Bitmap Fonts::rasterise(const TextLayout& layout) const {
+    const int border = margin(layout);
+    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density_)); };
+    Bitmap bitmap = blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
+    if (!layout.face) return bitmap;
+
+    // Capitals sit in the middle of their line, whatever ascent the font claims.
+    double middle = layout.lineHeight / 2;
+    for (const auto& line : layout.lines) {
+        const int left = pixels((layout.ink.width() - line.width) * alignment(layout.align));
+        const int baseline = pixels(middle) + layout.face->capitalHeight() / 2;
+        layout.face->draw(line.text, bitmap, border + left, border + baseline);
+        middle += layout.lineHeight;
+    }
+    return bitmap;
+}
+
+}  // namespace platform::detail

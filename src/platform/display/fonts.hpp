@@ -1,0 +1,56 @@
+// Breaks texts into lines, and draws them at the screen's real density.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/node.hpp"
+#include "platform/window.hpp"
+
+namespace platform {
+class Console;
+}
+
+namespace platform::detail {
+
+// One font at one size.
+class Face;
+
+struct TextLayout {
+    struct Line {
+        std::string text;
+        double width;
+    };
+
+    const Face* face = nullptr;  // null when the font is missing
+    std::vector<Line> lines;
+    double lineHeight = 0;
+    Align align = Align::Centre;
+    Size size;   // of the whole box
+    Bounds ink;  // the lines, from the box's top-left corner
+};
+
+class Fonts {
+public:
+    Fonts(const Files& files, Console& console, double density);
+    ~Fonts();
+
+    TextLayout layOut(const TextSpec& spec);
+
+    // The lines in white, with `margin` pixels all around for accents and flourishes.
+    Bitmap rasterise(const TextLayout& layout) const;
+    int margin(const TextLayout& layout) const;
+
+private:
+    const Face* face(const std::string& font, double size);
+    TextLayout layOutAt(const TextSpec& spec, double size);
+
+    const Files& files_;
+    Console& console_;
+    double density_;
+    std::map<std::pair<std::string_view, int>, std::unique_ptr<Face>> faces_;
+};
+
+}  // namespace platform::detail

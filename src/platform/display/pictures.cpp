@@ -1,0 +1,47 @@
+#include "platform/display/pictures.hpp"
+
+#include <array>
+#include <cstring>
+#include <fstream>
+
+#include "platform/console.hpp"
+
+namespace platform::detail {
+namespace {
+
+// The build renders every picture at three times its size.
+constexpr double kShippedDensity = 3;
+
+Size pngSize(const std::string& path) {
+    std::array<unsigned char, 24> header{};
+    std::ifstream(path, std::ios::binary).read(reinterpret_cast<char*>(header.data()), header.size());
+    if (std::memcmp(&header[12], "IHDR", 4) != 0) return {};
+    const auto number = [&](int at) {
+        return unsigned{header[at]} << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {number(16), number(20)};
+}
+
+}  // namespace
+
+const Picture& Pictures::find(const std::string& name, Folder folder) {
+    Picture& picture = known_[static_cast<char>('0' + static_cast<int>(folder)) + name];
+    if (!picture.path.empty()) return picture;
+
+    picture.name = name;
+    picture.shipped = folder == Folder::Resources;
+    if (files_.exists(name, folder)) {
+        picture.path = *files_.path(name, folder);
+        picture.pixels = pngSize(picture.path);
+        picture.natural = picture.pixels * (picture.shipped ? 1 / kShippedDensity : 1);
+    } else {
+        reportUnreadable(picture);
+    }
+    return picture;
+}
+
+void Pictures::reportUnreadable(const Picture& picture) {
+    console_.reportMissing(picture.name);
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,38 @@
+// The picture files that the display has been asked for. Their pixels are read only when first drawn.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/files.hpp"
+#include "platform/geometry.hpp"
+
+namespace platform {
+class Console;
+}
+
+namespace platform::detail {
+
+struct Picture {
+    std::string name;
+    std::string path;  // empty when there is no such file
+    Size pixels;       // zero when the file's header does not tell
+    Size natural;      // in logical units
+    bool shipped = false;
+};
+
+class Pictures {
+public:
+    Pictures(const Files& files, Console& console) : files_(files), console_(console) {}
+
+    // The same object for the same file, for the life of the display.
+    const Picture& find(const std::string& name, Folder folder);
+    void reportUnreadable(const Picture& picture);
+
+private:
+    const Files& files_;
+    Console& console_;
+    std::unordered_map<std::string, Picture> known_;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,36 @@
+// Draws a scene with OpenGL ES 2. Its context must be current, and frees what it has made.
+#pragma once
+
+#include <array>
+
+#include "platform/display/batcher.hpp"
+
+namespace platform::detail {
+
+// The largest centred part of a surface that has the logical screen's proportions.
+Bounds letterbox(Size surface, Size logical);
+
+class Renderer {
+public:
+    explicit Renderer(Scene& scene);
+
+    FrameStats batch();
+    FrameStats draw(Size pixels);
+
+private:
+    struct Program {
+        unsigned id = 0;
+        int fade = -1;
+    };
+
+    void use(const Batch::Material& material);
+    void clipTo(const Bounds& clip, const Bounds& viewport, Size pixels) const;
+
+    Scene& scene_;
+    Textures textures_;
+    Batcher batcher_;
+    unsigned buffer_ = 0;
+    std::array<Program, 8> programs_;  // one for each mix of texture, mask and fade, built when first used
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,37 @@
+// How a scroll view's content follows the finger, glides on and springs back.
+#pragma once
+
+#include "platform/node.hpp"
+#include "platform/time.hpp"
+
+namespace platform::detail {
+
+class Scroller {
+public:
+    Scroller(const ScrollSpec& spec, Group content) : spec_(spec), content_(std::move(content)) {}
+
+    const Group& content() const { return content_; }
+
+    // The finger's place is in the view's own coordinates.
+    void grab(Vec finger);
+    void drag(Vec finger);
+    void release() { state_ = State::Gliding; }
+
+    void step(Millis elapsed);
+
+private:
+    enum class State { Resting, Held, Gliding };
+
+    // The nearest place at which the content leaves no gap in the view.
+    Vec withinRange(Vec position) const;
+    void glide(double millis);
+
+    ScrollSpec spec_;
+    Group content_;
+    State state_ = State::Resting;
+    Vec grip_;      // from the content's origin to the finger
+    Vec previous_;  // where the content stood a frame ago
+    Vec velocity_;  // units a millisecond
+};
+
+}  // namespace platform::detail

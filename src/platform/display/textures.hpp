@@ -1,0 +1,78 @@
+// The pictures and texts that are on the graphics card, made when first drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/display/fonts.hpp"
+#include "platform/display/pictures.hpp"
+
+namespace platform::detail {
+
+// Where something lies in a texture. Texture 0 means that there is nothing to draw.
+struct Region {
+    unsigned texture = 0;
+    Bounds uv{0, 0, 1, 1};
+    Size pixels;
+};
+
+// One way of preparing a picture's pixels.
+struct Variant {
+    int halvings = 0;
+    bool grey = false;
+    bool blur = false;
+    bool mask = false;  // needs a texture of its own
+};
+
+// Small pictures share pages, so that a shower of them is one draw call. Large ones have a texture each,
+// and the longest unused go when they outgrow their budget. The GL context must be current.
+class Textures {
+public:
+    Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {}
+
+    Region picture(const Picture& picture, Variant variant);
+    Region text(const std::shared_ptr<const TextLayout>& layout);
+
+    void endFrame();
+    int count() const;
+
+private:
+    struct PictureEntry {
+        Region region;
+        std::size_t bytes = 0;  // zero on a shared page
+        std::uint64_t lastUse = 0;
+    };
+    struct TextEntry {
+        // Also keeps the address, which is the key, from being used again.
+        std::shared_ptr<const TextLayout> layout;
+        Region region;
+    };
+    struct Page {
+        unsigned texture = 0;
+        int x = 0;
+        int y = 0;
+        int rowHeight = 0;
+    };
+    using PictureKey = std::pair<const Picture*, int>;
+    struct PictureHash {
+        std::size_t operator()(const PictureKey& key) const {
+            return std::hash<const Picture*>{}(key.first) * 64 + key.second;
+        }
+    };
+
+    PictureEntry load(const Picture& picture, Variant variant);
+    Region pack(const Bitmap& bitmap);
+    void dropUnusedPictures();
+
+    Pictures& pictures_;
+    const Fonts& fonts_;
+    std::unordered_map<PictureKey, PictureEntry, PictureHash> loaded_;
+    std::unordered_map<const TextLayout*, TextEntry> texts_;
+    std::vector<Page> pages_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,126 @@
+#include "platform/window.hpp"
+
+#include <stdexcept>
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "common/resources.hpp"
+#include "platform/display.hpp"
+#include "platform/display/bitmap.hpp"
+#include "platform/display/renderer.hpp"
+
+namespace platform {
+namespace {
+
+constexpr Size kPhone{640, 1136};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// SDL's video, for as long as a window needs it.
+struct Video {
+    explicit Video(Window::Kind kind) {
+        if (kind == Window::Kind::Offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
+        // Without a display SDL falls back on a driver that shows nothing, which nobody asked for.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("cannot open the display: there is none");
+        }
+    }
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+Size fittingTheDesktop() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPhone;
+    // In steps of an eighth, which keep both sides whole; the rest is for the title bar.
+    const double eighths = std::floor(8 * 0.94 * desktop.h / kPhone.h);
+    return kPhone * (std::clamp(eighths, 3.0, 8.0) / 8);
+}
+
+}  // namespace
+
+struct Window::Surface {
+    explicit Surface(Kind kind) : video(kind) {}
+
+    detail::Renderer& rendererFor(Display& display) {
+        if (SDL_GL_GetCurrentContext() != context.get()) SDL_GL_MakeCurrent(window.get(), context.get());
+        if (!renderer) renderer = std::make_unique<detail::Renderer>(display.scene());
+        return *renderer;
+    }
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
+    std::unique_ptr<detail::Renderer> renderer;
+};
+
+Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind)) {
+    if (pixels.w <= 0) pixels = fittingTheDesktop();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+
+    surface_->window.reset(SDL_CreateWindow("Vuzezezuruza", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                            static_cast<int>(pixels.w), static_cast<int>(pixels.h),
+                                            SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!surface_->window) fail("cannot open a window");
+    surface_->context.reset(SDL_GL_CreateContext(surface_->window.get()));
+    if (!surface_->context) fail("cannot start OpenGL ES 2");
+
+    if (kind == Kind::Desktop) {
+        const detail::SurfacePtr icon(IMG_Load((common::resourceDir() / "icono.png").c_str()));
+        if (icon) SDL_SetWindowIcon(surface_->window.get(), icon.get());
+    }
+}
+
+Window::~Window() = default;
+
+Size Window::pixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(surface_->window.get(), &width, &height);
+    return {width, height};
+}
+
+Vec Window::toLogical(Vec point, const Display& display) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(surface_->window.get(), &width, &height);
+    const Bounds content = detail::letterbox({width, height}, display.size());
+    return (point - Vec{content.left, content.top}) * (display.size().w / content.width());
+}
+
+FrameStats Window::present(Display& display) {
+    const FrameStats stats = surface_->rendererFor(display).draw(pixels());
+    SDL_GL_SwapWindow(surface_->window.get());
+    return stats;
+}
+
+FrameStats Window::batch(Display& display) {
+    return surface_->rendererFor(display).batch();
+}
+
+Bitmap Window::capture(Display& display) {
+    const Size size = pixels();
+    surface_->rendererFor(display).draw(size);
+    Bitmap bitmap = detail::blankBitmap(static_cast<int>(size.w), static_cast<int>(size.h));
+    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+
+    const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width * 4; };
+    for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    return bitmap;
+}
+
+}  // namespace platform
