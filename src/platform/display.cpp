@@ -62,7 +62,8 @@ bool Display::changed() const {
 
 std::vector<VisibleNode> Display::visibleNodes() const {
     std::vector<VisibleNode> nodes;
-    const auto add = [&](const Object& object, const detail::Transform& toScreen, double alpha, const Bounds& clip) {
+    const auto add = [&](const Object& object, const detail::Transform& toScreen, double alpha,
+                         const Bounds& clip) {
         if (object.fill && !object.fill->picture) return;
         const Bounds bounds = detail::overlap(toScreen(object.label ? object.inkBox() : object.box()), clip);
         if (bounds.empty()) return;

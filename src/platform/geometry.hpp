@@ -43,7 +43,9 @@ struct Bounds {
     constexpr double height() const { return bottom - top; }
     constexpr Vec centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr bool empty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(Vec p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    constexpr bool contains(Vec p) const {
+        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+    }
 
     friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };

@@ -137,7 +137,8 @@ Vec Node::fromScreen(Vec point) const {
 }
 
 Group Node::parent() const {
-    return read(*this, [](const Object& o) { return o.parent ? Group(o.parent->weak_from_this()) : Group(); });
+    return read(*this,
+                [](const Object& o) { return o.parent ? Group(o.parent->weak_from_this()) : Group(); });
 }
 
 void Node::setPosition(Vec position) const {
@@ -185,7 +186,8 @@ void Node::remove() const {
 }
 
 void Node::onTouch(TouchListener listener) const {
-    if (Object* o = object()) o->ensureHooks().touch.push_back(std::make_shared<TouchListener>(std::move(listener)));
+    if (Object* o = object())
+        o->ensureHooks().touch.push_back(std::make_shared<TouchListener>(std::move(listener)));
 }
 
 void Node::onPress(Press press) const {
@@ -242,7 +244,8 @@ void Image::setBlur(bool blur) const {
 
 void Image::setMask(const Mask& mask) const {
     change(*this, [&](Object& o) {
-        o.fill->effect = detail::MaskEffect{&o.scene.pictures.find(mask.file, Folder::Resources), mask.scale, mask.offset};
+        o.fill->effect =
+            detail::MaskEffect{&o.scene.pictures.find(mask.file, Folder::Resources), mask.scale, mask.offset};
     });
 }
 
@@ -351,7 +354,8 @@ Button::Button(const Group& group, const ButtonSpec& spec) : Group(group) {
     label_ = text(label);
 
     if (!*this || (spec.pressedImage.empty() && !spec.pressedLabelColor)) return;
-    object()->ensureHooks().heldLook = [face = face_, label = label_, spec, resting = spec.label.color](bool held) mutable {
+    object()->ensureHooks().heldLook = [face = face_, label = label_, spec,
+                                        resting = spec.label.color](bool held) mutable {
         if (!spec.pressedImage.empty()) face.setFile(held ? spec.pressedImage : spec.image);
         if (!spec.pressedLabelColor) return;
         if (held) resting = read(label, &Object::color);

@@ -70,7 +70,8 @@ void Clock::advance(Millis elapsed) {
     sweep();
     for (const TaskPtr& task : moving_) {
         if (task->paused) continue;
-        task->motion->apply(*task->owner->object(), std::chrono::duration<double>(now_ - task->start) / task->period);
+        task->motion->apply(*task->owner->object(),
+                            std::chrono::duration<double>(now_ - task->start) / task->period);
     }
 }
 

@@ -70,7 +70,8 @@ Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
 
     surface_->window.reset(SDL_CreateWindow("Vuzezezuruza", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                             static_cast<int>(pixels.w), static_cast<int>(pixels.h),
@@ -119,7 +120,8 @@ Bitmap Window::capture(Display& display) {
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 
     const auto row = [&](int y) { return bitmap.pixels.begin() + std::ptrdiff_t{y} * bitmap.width * 4; };
-    for (int y = 0; y < bitmap.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
+    for (int y = 0; y < bitmap.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.height - 1 - y));
     return bitmap;
 }
 

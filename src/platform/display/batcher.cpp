@@ -10,7 +10,8 @@ constexpr int kWarpDivisions = 8;
 constexpr int kMostHalvings = 4;
 
 std::array<Vec, 4> cornersOf(const Bounds& box, const Transform& toScreen, const Corners& moved = {}) {
-    return {toScreen(Vec{box.left, box.top} + moved.topLeft), toScreen(Vec{box.right, box.top} + moved.topRight),
+    return {toScreen(Vec{box.left, box.top} + moved.topLeft),
+            toScreen(Vec{box.right, box.top} + moved.topRight),
             toScreen(Vec{box.left, box.bottom} + moved.bottomLeft),
             toScreen(Vec{box.right, box.bottom} + moved.bottomRight)};
 }
@@ -35,7 +36,9 @@ Color faded(Color color, double alpha) {
 }
 
 std::array<std::uint8_t, 4> premultiplied(const Color& color) {
-    const auto byte = [](double share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5); };
+    const auto byte = [](double share) {
+        return static_cast<std::uint8_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+    };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
 }
 
@@ -64,7 +67,8 @@ void Batcher::build() {
     forEachShown(*scene_.root, {}, 1, scene_.screen(),
                  [this](const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
                      if (alpha * object.color.a < kFaintest) return;
-                     object.fill ? addFill(object, toScreen, alpha, clip) : addLabel(object, toScreen, alpha, clip);
+                     object.fill ? addFill(object, toScreen, alpha, clip)
+                                 : addLabel(object, toScreen, alpha, clip);
                  });
 }
 
@@ -102,7 +106,8 @@ bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toS
     const int halvings = halvingsFor({picture.pixels.w * part.width(), picture.pixels.h * part.height()},
                                      object.size * (scale * scene_.density));
 
-    const Region region = textures_.picture(picture, {.halvings = halvings, .grey = fill.grey, .blur = fill.blur});
+    const Region region =
+        textures_.picture(picture, {.halvings = halvings, .grey = fill.grey, .blur = fill.blur});
     const Vec from = pointIn(region.uv, {part.left, part.top});
     const Vec to = pointIn(region.uv, {part.right, part.bottom});
     quad.material.texture = region.texture;
@@ -119,7 +124,8 @@ bool Batcher::bindEffect(Quad& quad, const Object& object) {
         if (span.w == 0 || span.h == 0) return false;
         const int halvings = halvingsFor(mask->picture->pixels, span * scene_.density);
         quad.material.mask = textures_.picture(*mask->picture, {.halvings = halvings, .mask = true}).texture;
-        const Vec corner{0.5 - (size.w / 2 + mask->offset.x) / span.w, 0.5 - (size.h / 2 + mask->offset.y) / span.h};
+        const Vec corner{0.5 - (size.w / 2 + mask->offset.x) / span.w,
+                         0.5 - (size.h / 2 + mask->offset.y) / span.h};
         quad.effect = {corner.x, corner.y, corner.x + size.w / span.w, corner.y + size.h / span.h};
         return quad.material.mask != 0;
     }
@@ -151,10 +157,12 @@ void Batcher::addLabel(const Object& object, const Transform& toScreen, double a
     const double pixel = 1 / scene_.density;
     const double margin = scene_.fonts.margin(*label.layout) * pixel;
     const Vec corner{ink.left - margin, ink.top - margin};
-    const auto corners =
-        cornersOf({corner.x, corner.y, corner.x + region.pixels.w * pixel, corner.y + region.pixels.h * pixel}, toScreen);
+    const auto corners = cornersOf(
+        {corner.x, corner.y, corner.x + region.pixels.w * pixel, corner.y + region.pixels.h * pixel},
+        toScreen);
     // Letters are sharp only when their pixels fall on the screen's.
-    const Vec snap = Vec{std::round(corners[0].x / pixel), std::round(corners[0].y / pixel)} * pixel - corners[0];
+    const Vec snap =
+        Vec{std::round(corners[0].x / pixel), std::round(corners[0].y / pixel)} * pixel - corners[0];
 
     const auto addCopy = [&](Color color, double drop) {
         Quad quad{.material = {.texture = region.texture, .clip = clip},
@@ -186,7 +194,8 @@ void Batcher::add(const Quad& quad) {
         const Vec uv = pointIn(quad.uv, at);
         const Vec effect = pointIn(quad.effect, at);
         const auto f = [](double value) { return static_cast<float>(value); };
-        return Vertex{f(point.x), f(point.y), f(uv.x), f(uv.y), f(effect.x), f(effect.y), row == 0 ? top : bottom};
+        return Vertex{
+            f(point.x), f(point.y), f(uv.x), f(uv.y), f(effect.x), f(effect.y), row == 0 ? top : bottom};
     };
     for (int row = 0; row < quad.divisions; ++row) {
         for (int column = 0; column < quad.divisions; ++column) {

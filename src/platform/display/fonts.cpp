@@ -90,7 +90,8 @@ Fonts::~Fonts() {
 
 const Face* Fonts::face(const std::string& font, double size) {
     const FontFile& source = fontFile(font);
-    const int points = std::max(1, static_cast<int>(std::lround(size * source.factor * density_ * kPointsPerPixel)));
+    const int points =
+        std::max(1, static_cast<int>(std::lround(size * source.factor * density_ * kPointsPerPixel)));
     const auto [entry, isNew] = faces_.try_emplace({source.file, points});
     if (isNew) {
         const std::string path = files_.path(source.file, Folder::Resources).value_or("");
@@ -108,7 +109,8 @@ TextLayout Fonts::layOut(const TextSpec& spec) {
     for (double size = spec.size;; size -= kShrinkStep * std::ceil(size / 12)) {
         TextLayout layout = layOutAt(spec, size);
         const bool tooWide = widest > 0 && layout.ink.width() > widest + 0.01;
-        const bool tooTall = spec.box.h > 0 && layout.lines.size() > 1 && layout.ink.height() > spec.box.h + 0.01;
+        const bool tooTall =
+            spec.box.h > 0 && layout.lines.size() > 1 && layout.ink.height() > spec.box.h + 0.01;
         if (!(tooWide || tooTall) || size <= spec.size * kSmallestShrink) return layout;
     }
 }
@@ -141,7 +143,8 @@ TextLayout Fonts::layOutAt(const TextSpec& spec, double size) {
     const Size ink{std::ranges::max(layout.lines, {}, &TextLayout::Line::width).width,
                    layout.lineHeight * static_cast<double>(layout.lines.size())};
     layout.size = {spec.box.w > 0 ? spec.box.w : ink.w, spec.box.h > 0 ? spec.box.h : ink.h};
-    const Vec corner{(layout.size.w - ink.w) * alignment(spec.align), spec.middle ? (layout.size.h - ink.h) / 2 : 0};
+    const Vec corner{(layout.size.w - ink.w) * alignment(spec.align),
+                     spec.middle ? (layout.size.h - ink.h) / 2 : 0};
     layout.ink = {corner.x, corner.y, corner.x + ink.w, corner.y + ink.h};
     return layout;
 }
@@ -153,7 +156,8 @@ int Fonts::margin(const TextLayout& layout) const {
 Bitmap Fonts::rasterise(const TextLayout& layout) const {
     const int border = margin(layout);
     const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density_)); };
-    Bitmap bitmap = blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
+    Bitmap bitmap =
+        blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
     if (!layout.face) return bitmap;
 
     // Capitals sit in the middle of their line, whatever ascent the font claims.

@@ -78,7 +78,8 @@ GLuint buildProgram(int features, Size screen) {
     if (!linked) throw std::runtime_error("the graphics driver refused the game's shaders");
 
     glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(screen.w), static_cast<float>(screen.h));
+    glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(screen.w),
+                static_cast<float>(screen.h));
     glUniform1i(glGetUniformLocation(program, "mask"), 1);
     return program;
 }
@@ -104,7 +105,8 @@ Bounds letterbox(Size surface, Size logical) {
     return {corner.x, corner.y, corner.x + fitted.w, corner.y + fitted.h};
 }
 
-Renderer::Renderer(Scene& scene) : scene_(scene), textures_(scene.pictures, scene.fonts), batcher_(scene, textures_) {
+Renderer::Renderer(Scene& scene)
+    : scene_(scene), textures_(scene.pictures, scene.fonts), batcher_(scene, textures_) {
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -141,7 +143,8 @@ FrameStats Renderer::draw(Size pixels) {
 }
 
 void Renderer::use(const Batch::Material& material) {
-    const int features = (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) | (material.fade ? kFaded : 0);
+    const int features =
+        (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) | (material.fade ? kFaded : 0);
     Program& program = programs_[features];
     if (program.id == 0) {
         program.id = buildProgram(features, scene_.size);

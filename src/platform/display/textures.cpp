@@ -98,7 +98,9 @@ void Textures::endFrame() {
 }
 
 void Textures::dropUnusedPictures() {
-    const auto age = [this](const auto& entry) { return entry.second.bytes ? frame_ - entry.second.lastUse : 0; };
+    const auto age = [this](const auto& entry) {
+        return entry.second.bytes ? frame_ - entry.second.lastUse : 0;
+    };
     while (bytes_ > kBudget) {
         const auto oldest = std::ranges::max_element(loaded_, {}, age);
         if (age(*oldest) == 0) return;
