@@ -1,0 +1,48 @@
+#include "shell/espera.hpp"
+
+#include <array>
+
+#include "ui/paneles.hpp"
+
+namespace shell {
+namespace {
+
+using namespace ui::tipos;
+
+constexpr std::array<Color, 20> kRampa{{
+    {0.1, 0.7, 0}, {0.1, 0.8, 0}, {0.15, 0.9, 0}, {0.7, 0.9, 0}, {0.9, 1, 0}, {1, 1, 0},   {1, 0.9, 0},
+    {1, 0.8, 0},   {1, 0.75, 0},  {1, 0.7, 0},    {1, 0.6, 0},   {1, 0.5, 0}, {1, 0.4, 0}, {1, 0.3, 0},
+    {1, 0.2, 0},   {1, 0.1, 0},   {1, 0, 0},      {1, 0, 0},     {1, 0, 0},   {1, 0, 0},
+}};
+
+// The dial fills segment by segment, empties the same way, and starts again.
+void ponEsfera(const ui::Lienzo& lienzo, const Group& grupo) {
+    std::vector<Image> segmentos;
+    for (const Color color : kRampa) {
+        segmentos.push_back(grupo.image({.file = "reloj0.png",
+                                         .size = {64.2, 64.2},
+                                         .at = lienzo.centro,
+                                         .tint = color,
+                                         .alpha = 0,
+                                         .rotation = 18.0 * static_cast<double>(segmentos.size())}));
+    }
+    lienzo.manager.every(10ms, grupo, [segmentos, cursor = std::size_t{0}]() mutable {
+        const Image& segmento = segmentos[cursor++ % segmentos.size()];
+        segmento.setAlpha(1 - segmento.alpha());
+    });
+}
+
+}  // namespace
+
+void Espera::reloj() {
+    if (pendientes_++ > 0) return grupo_.toFront();
+    grupo_ = lienzo_.stage.group();
+    ui::velo(lienzo_, grupo_, 0.5);
+    ponEsfera(lienzo_, grupo_);
+}
+
+void Espera::hold() {
+    if (pendientes_ > 0 && --pendientes_ == 0) grupo_.remove();
+}
+
+}  // namespace shell
