@@ -13,7 +13,8 @@ constexpr int kSilencioTrasAnuncio = -30;
 }  // namespace
 
 void Anuncios::inicia() {
-    app_.plataforma.adverts.init(app_.plataforma.settings.advertKey, [this](const auto& evento) { atiende(evento); });
+    app_.plataforma.adverts.init(app_.plataforma.settings.advertKey,
+                                 [this](const auto& evento) { atiende(evento); });
 }
 
 void Anuncios::Video(AlTerminar callback) {
@@ -22,10 +23,11 @@ void Anuncios::Video(AlTerminar callback) {
         return interstitial(std::move(callback));
     }
     app_.MASTER.CONTEOBARBARO = kSilencioTrasAnuncio;
-    app_.MASTER.mensaje({.titulo = "Ooops!",
-                         .cuerpo = "Tal parece que agotaste tus videos gratuitos para obtener pistas \n\nVuelve pronto!",
-                         .etiqueta1 = "Está Bien!",
-                         .imagen = Gesto::Gritando});
+    app_.MASTER.mensaje(
+        {.titulo = "Ooops!",
+         .cuerpo = "Tal parece que agotaste tus videos gratuitos para obtener pistas \n\nVuelve pronto!",
+         .etiqueta1 = "Está Bien!",
+         .imagen = Gesto::Gritando});
 }
 
 void Anuncios::interstitial(AlTerminar callback) {

@@ -11,14 +11,15 @@ namespace shell {
 namespace {
 
 void ofreceSalir(App& app) {
-    app.MASTER.mensaje({.titulo = "Salir del Juego",
-                        .cuerpo = "Realmente te vas? Deseas cerrar el juego y marcharte o te quieres quedar jugando?",
-                        .etiqueta1 = "Me Voy",
-                        .etiqueta2 = "Me Quedo",
-                        .imagen = Gesto::Triste,
-                        .alPulsar = [&app](int boton) {
-                            if (boton == 1) app.plataforma.system.requestExit();
-                        }});
+    app.MASTER.mensaje(
+        {.titulo = "Salir del Juego",
+         .cuerpo = "Realmente te vas? Deseas cerrar el juego y marcharte o te quieres quedar jugando?",
+         .etiqueta1 = "Me Voy",
+         .etiqueta2 = "Me Quedo",
+         .imagen = Gesto::Triste,
+         .alPulsar = [&app](int boton) {
+             if (boton == 1) app.plataforma.system.requestExit();
+         }});
 }
 
 void escuchaAlSistema(App& app) {
@@ -51,21 +52,22 @@ void anunciaVersion(App& app) {
         app.log("abre link");
         app.plataforma.system.openUrl(app.plataforma.settings.storePage);
     };
-    app.MASTER.mensaje(
-        {.titulo = "NUEVA VERSIÓN",
-         .cuerpo = "Tenemos una nueva versión disponible, debes actualizar para poder jugar en línea entre otras novedades.",
-         .etiqueta1 = "ACTUALIZAR!",
-         .etiqueta2 = "Luego",
-         .alPulsar = ActVersion});
+    app.MASTER.mensaje({.titulo = "NUEVA VERSIÓN",
+                        .cuerpo = "Tenemos una nueva versión disponible, debes actualizar para poder jugar "
+                                  "en línea entre otras novedades.",
+                        .etiqueta1 = "ACTUALIZAR!",
+                        .etiqueta2 = "Luego",
+                        .alPulsar = ActVersion});
 }
 
 void VerifyStatus(App& app) {
-    app.servermanager.directa("appversion.php", {{"version", "3"}}, 15s, [&app](const platform::WebEvent& evento) {
-        if (!evento.ok()) return;
-        app.log("Response: " + evento.body);
-        app.MASTER.APP = leeEstado(evento.body);
-        if (app.MASTER.APP && app.MASTER.APP->actualiza) anunciaVersion(app);
-    });
+    app.servermanager.directa("appversion.php", {{"version", "3"}}, 15s,
+                              [&app](const platform::WebEvent& evento) {
+                                  if (!evento.ok()) return;
+                                  app.log("Response: " + evento.body);
+                                  app.MASTER.APP = leeEstado(evento.body);
+                                  if (app.MASTER.APP && app.MASTER.APP->actualiza) anunciaVersion(app);
+                              });
 }
 
 // From the fourth start on, two starts in five bring the channel offer.

@@ -10,10 +10,11 @@ namespace {
 constexpr double kLado = 305.9;
 
 void ponEnlace(App& app, const Group& grupo, const char* texto, double y, const std::string& pagina) {
-    const Text enlace =
-        grupo.text({.text = texto, .font = fuente, .size = 10, .at = {0, y}, .color = {0.3, 0, 0.8}, .embossed = true});
+    const Text enlace = grupo.text(
+        {.text = texto, .font = fuente, .size = 10, .at = {0, y}, .color = {0.3, 0, 0.8}, .embossed = true});
     ui::pulsable(
-        app, enlace, [&app, pagina] { app.plataforma.system.openUrl(app.plataforma.settings.webUrl + pagina); },
+        app, enlace,
+        [&app, pagina] { app.plataforma.system.openUrl(app.plataforma.settings.webUrl + pagina); },
         {.suena = false, .salta = false, .alTocar = [&app, enlace] { ui::pop(app, enlace, 1.1, 500ms); }});
 }
 
@@ -32,7 +33,8 @@ void ponTextos(App& app, const Group& grupo) {
                 .box = {260, 100}});
     ponEnlace(app, grupo, "Ver Términos de Uso", 100, "/vuzezezuruza/terminosdeuso.html");
     ponEnlace(app, grupo, "Ver Política de Privacidad", 120, "/vuzezezuruza/politica.html");
-    grupo.text({.text = "Si continuas aceptas los Términos de Uso y confirmas que revisaste las Políticas de Privacidad.",
+    grupo.text({.text = "Si continuas aceptas los Términos de Uso y confirmas que revisaste las Políticas de "
+                        "Privacidad.",
                 .font = fuente,
                 .size = 8,
                 .at = {0, 190},
@@ -59,7 +61,10 @@ void newBienvenida(App& app) {
     const Group contenido = popup.group({app.centro.x, std::max(app.centro.y, sitio.y - 57)});
     ponTextos(app, contenido);
     ui::boton(app, contenido,
-              {.imagen = "btnamarillo.png", .size = {119, 27.3}, .at = {0, 180}, .etiqueta = {"Empezar a Jugar!", 12, fuente2}},
+              {.imagen = "btnamarillo.png",
+               .size = {119, 27.3},
+               .at = {0, 180},
+               .etiqueta = {"Empezar a Jugar!", 12, fuente2}},
               [&app, popup] {
                   popup.remove();
                   app.Game.bienvenida = true;

@@ -16,7 +16,8 @@ std::vector<Paso> pasosDe(Expresion expresion) {
     using enum ui::Gesto;
     switch (expresion) {
         case Expresion::Alegria: return {{0ms, Tranquilo}, {300ms, Encantado}, {900ms, Tranquilo}};
-        case Expresion::Duda: return {{0ms, Tranquilo}, {400ms, Inquieto}, {1200ms, Preocupado}, {2000ms, Tranquilo}};
+        case Expresion::Duda:
+            return {{0ms, Tranquilo}, {400ms, Inquieto}, {1200ms, Preocupado}, {2000ms, Tranquilo}};
         case Expresion::Terror:
             return {{0ms, Triste}, {330ms, Sudando}, {990ms, Panico}, {1650ms, Gritando}, {3410ms, Noqueado}};
         case Expresion::Victima: return {{0ms, Gritando}, {400ms, Noqueado}};
@@ -38,7 +39,8 @@ Group nuevo(const ui::Lienzo& lienzo, const Group& padre, Vec at, Expresion expr
                                       .grey = opciones.gris});
     for (const Paso& paso : pasos) {
         if (paso.desde == 0ms) continue;
-        lienzo.manager.after(paso.desde, rostro, [rostro, paso] { rostro.setFile(ui::imagenDeGesto(paso.gesto)); });
+        lienzo.manager.after(paso.desde, rostro,
+                             [rostro, paso] { rostro.setFile(ui::imagenDeGesto(paso.gesto)); });
     }
     return grupo;
 }

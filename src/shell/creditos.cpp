@@ -10,7 +10,8 @@ constexpr Color kClaro{0.85, 0.85, 1};
 
 void ponContenido(const App& app, const Group& contenido) {
     const auto linea = [&](const char* texto, double y, Color color, double size = 10) {
-        contenido.text({.text = texto, .font = fuente, .size = size, .at = {app.centro.x, y}, .color = color});
+        contenido.text(
+            {.text = texto, .font = fuente, .size = size, .at = {app.centro.x, y}, .color = color});
     };
     linea("ILUSTRACIONES CREADAS POR", 32, kNaranja, 16);
     contenido.image({.file = "emblema.png", .size = {182, 149.8}, .at = {app.centro.x, 0.3 * app.H}});
@@ -25,7 +26,11 @@ void ponContenido(const App& app, const Group& contenido) {
 
 void creditos(const App& app) {
     const Group telon = app.stage.group();
-    telon.rect({.size = {app.W, 520 * app.ratioy}, .at = app.centro, .color = {0.2, 0.1, 0.25}, .bottom = Color{0.1, 0.05, 0.15}})
+    telon
+        .rect({.size = {app.W, 520 * app.ratioy},
+               .at = app.centro,
+               .color = {0.2, 0.1, 0.25},
+               .bottom = Color{0.1, 0.05, 0.15}})
         .swallowTouches();
 
     const Group contenido = telon.group();

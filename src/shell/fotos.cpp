@@ -28,7 +28,9 @@ Group Fotos::pon(const Group& grupo, const Foto& foto) {
     const Group hueco = grupo.group(foto.at);
     if (!common::safeId(foto.id)) return hueco;
 
-    const auto dibujaGuardada = [hueco, foto] { dibuja(hueco, rutaDe(foto.id), Folder::Documents, foto.lado); };
+    const auto dibujaGuardada = [hueco, foto] {
+        dibuja(hueco, rutaDe(foto.id), Folder::Documents, foto.lado);
+    };
     if (foto.id == "0") {
         dibuja(hueco, "icono.png", Folder::Resources, foto.lado);
     } else if (EXISTEARCHIVO(rutaDe(foto.id))) {
@@ -45,14 +47,17 @@ bool Fotos::EXISTEARCHIVO(const std::string& ruta) const {
 
 void Fotos::descargafotonoexistia(const std::string& id, Callback alTerminar, bool sinVersion) {
     if (!common::safeId(id)) return plataforma_.console.log("hubo un error");
-    const std::string url = plataforma_.settings.graphUrl + (sinVersion ? "/" : "/v6.0/") + id + "/picture?type=normal";
-    plataforma_.web->send({.url = url}, [this, ruta = rutaDe(id), alTerminar](const platform::WebEvent& evento) {
-        if (!evento.ok() || !platform::isPicture(evento.body) || !plataforma_.files.write(ruta, evento.body)) {
-            return plataforma_.console.log("hubo un error");
-        }
-        plataforma_.files.excludeFromBackup(ruta);
-        if (alTerminar) alTerminar();
-    });
+    const std::string url =
+        plataforma_.settings.graphUrl + (sinVersion ? "/" : "/v6.0/") + id + "/picture?type=normal";
+    plataforma_.web->send({.url = url},
+                          [this, ruta = rutaDe(id), alTerminar](const platform::WebEvent& evento) {
+                              if (!evento.ok() || !platform::isPicture(evento.body) ||
+                                  !plataforma_.files.write(ruta, evento.body)) {
+                                  return plataforma_.console.log("hubo un error");
+                              }
+                              plataforma_.files.excludeFromBackup(ruta);
+                              if (alTerminar) alTerminar();
+                          });
 }
 
 }  // namespace shell

@@ -15,8 +15,8 @@ struct Foto {
     std::string id;  // "0" is the game itself, and shows its icon
     double lado = 30;
     ui::Vec at;
-    bool descarga = true;    // whether to fetch one that is not there
-    bool sinVersion = false; // asks the graph without its version in the path
+    bool descarga = true;     // whether to fetch one that is not there
+    bool sinVersion = false;  // asks the graph without its version in the path
 };
 
 class Fotos {

@@ -41,7 +41,8 @@ std::optional<std::int64_t> entero(const Valor& valor, std::int64_t minimo, std:
     if (valor.is_string()) numero = common::parseInteger(valor.get_ref<const std::string&>());
     if (valor.is_number()) {
         const auto real = valor.get<double>();
-        if (real == std::floor(real) && std::abs(real) <= kMayorCantidad) numero = static_cast<std::int64_t>(real);
+        if (real == std::floor(real) && std::abs(real) <= kMayorCantidad)
+            numero = static_cast<std::int64_t>(real);
     }
     if (!numero || *numero < minimo || *numero > maximo) return std::nullopt;
     return numero;

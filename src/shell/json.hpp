@@ -25,7 +25,8 @@ const Valor& campo(const Valor& objeto, std::string_view nombre);
 const Valor& primero(const Valor& lista);
 
 // A whole number, given as a number or as its digits, within the bounds.
-std::optional<std::int64_t> entero(const Valor& valor, std::int64_t minimo = 0, std::int64_t maximo = kMayorCantidad);
+std::optional<std::int64_t> entero(const Valor& valor, std::int64_t minimo = 0,
+                                   std::int64_t maximo = kMayorCantidad);
 // A text, or the digits of a whole number.
 std::optional<std::string> texto(const Valor& valor);
 // The same, when it is fit to name a player.

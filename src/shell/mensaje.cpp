@@ -28,7 +28,8 @@ void ponTextos(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& conte
 void ponBotones(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& contenido) {
     const auto pon = [&](int numero, Size size, Vec desdeElPie, ui::Etiqueta etiqueta) {
         const Vec at = lienzo.centro + Vec{0, kPapiro.h / 2} + desdeElPie;
-        ui::boton(lienzo, caja, {.imagen = "botones/botonmarron.png", .size = size, .at = at, .etiqueta = etiqueta},
+        ui::boton(lienzo, caja,
+                  {.imagen = "botones/botonmarron.png", .size = size, .at = at, .etiqueta = etiqueta},
                   [caja, numero, alPulsar = contenido.alPulsar] {
                       caja.remove();
                       if (alPulsar) alPulsar(numero);

@@ -25,10 +25,12 @@ void barreConLuz(const App& app, const Image& luz) {
 }
 
 // A stone with an icon, half sunk in a mound of sand, rising into place.
-void ponPiedra(const App& app, const Group& grupo, double dx, const char* icono, Callback accion, ui::Tacto tacto = {}) {
+void ponPiedra(const App& app, const Group& grupo, double dx, const char* icono, Callback accion,
+               ui::Tacto tacto = {}) {
     const Vec sitio{app.centro.x + dx, 0.92 * app.H};
     const Button piedra = ui::boton(
-        app, grupo, {.imagen = "piedra00.png", .size = {37.1, 39.2}, .at = sitio + Vec{0, 10}, .tacto = std::move(tacto)},
+        app, grupo,
+        {.imagen = "piedra00.png", .size = {37.1, 39.2}, .at = sitio + Vec{0, 10}, .tacto = std::move(tacto)},
         std::move(accion));
     piedra.image({.file = icono, .size = {31.5, 33.25}});
     grupo.image({.file = "arenaparaboton.png", .size = {62.5, 17.5}, .at = sitio + Vec{0, 18}});
@@ -74,14 +76,20 @@ void Menu::ponEscenario() {
     const Vec suelo{medio, pieDeGradas - 70};
 
     lejanos_ = {
-        capa.image({.file = "fondo_nube2.png", .size = {81.5, 82.5}, .at = {app_.W + 15, castillo - 120}, .anchor = kRight}),
-        capa.image({.file = "fondo_torrelmo.png", .size = kCastillo, .at = {app_.W, castillo}, .anchor = kRight}),
+        capa.image({.file = "fondo_nube2.png",
+                    .size = {81.5, 82.5},
+                    .at = {app_.W + 15, castillo - 120},
+                    .anchor = kRight}),
+        capa.image(
+            {.file = "fondo_torrelmo.png", .size = kCastillo, .at = {app_.W, castillo}, .anchor = kRight}),
         capa.image({.file = "fondo_nube.png", .size = {154, 130}, .at = {0, castillo - 30}, .anchor = kLeft}),
     };
     capa.rect({.size = {app_.W, app_.H}, .at = suelo, .anchor = kTop, .color = rgb(225, 165, 136)});
     capa.image({.file = "arena.png", .size = {360.5, 309}, .at = suelo, .anchor = kTop});
-    lejanos_.push_back(
-        capa.image({.file = "fondo_mironesarriba.png", .size = kGradas, .at = {medio, cimaDeGradas(app_)}, .anchor = kTop}));
+    lejanos_.push_back(capa.image({.file = "fondo_mironesarriba.png",
+                                   .size = kGradas,
+                                   .at = {medio, cimaDeGradas(app_)},
+                                   .anchor = kTop}));
     capa.image({.file = "arenamedia.png", .size = {371.8, 52.52}, .at = {medio, pieDeGradas - 40}});
 }
 
@@ -93,8 +101,10 @@ void Menu::ponLogo(const Group& frente) {
 
     const Vec sitio{app_.centro.x, 86 * app_.ratioy};
     frente.image({.file = "logo-01.png", .size = kLogo, .at = sitio});
-    const Image luz = frente.image({.file = "hazdeluz.png", .size = {56, 79.5}, .at = sitio, .tint = {1, 1, 0}});
-    frente.image({.file = "logo-01.png", .size = kLogo, .at = sitio}).setMask({.file = "logomask.png", .scale = {0.4, 0.4}});
+    const Image luz =
+        frente.image({.file = "hazdeluz.png", .size = {56, 79.5}, .at = sitio, .tint = {1, 1, 0}});
+    frente.image({.file = "logo-01.png", .size = kLogo, .at = sitio})
+        .setMask({.file = "logomask.png", .scale = {0.4, 0.4}});
 
     barreConLuz(app_, luz);
     app_.manager.every(5000ms, luz, [this, luz] { barreConLuz(app_, luz); });
@@ -127,9 +137,9 @@ void Menu::APARECENMIRONES(const Group& frente, const Group& piedras) {
 }
 
 void Menu::buscaReward(const Group& frente, Vec at) {
-    const Button regalo =
-        ui::boton(app_, frente, {.imagen = "botones/06.png", .size = {36, 37.6}, .at = at, .tacto = ui::kInerte},
-                  [this] { app_.pantallas.recompensaDiaria(); });
+    const Button regalo = ui::boton(
+        app_, frente, {.imagen = "botones/06.png", .size = {36, 37.6}, .at = at, .tacto = ui::kInerte},
+        [this] { app_.pantallas.recompensaDiaria(); });
     app_.manager.to(regalo, {.scale = 1.1, .time = 200ms});
     app_.manager.to(regalo, {.scale = 1, .time = 200ms, .delay = 300ms});
     app_.manager.to(regalo, {.scale = 1.2, .time = 200ms, .delay = 500ms});
@@ -138,14 +148,18 @@ void Menu::buscaReward(const Group& frente, Vec at) {
 
 void Menu::ponModos(const Group& frente) {
     const Vec medio{app_.centro.x, cimaDeGradas(app_) + kGradas.h / 2 + 20};
-    const Button multijugador = ui::boton(
-        app_, frente,
-        {.imagen = "modomultijugador.png", .pulsado = "modomultijugador0.png", .size = {51, 49.5}, .at = medio - Vec{45, 0}},
-        [this] { abreMultijugador(); });
-    const Button solitario = ui::boton(
-        app_, frente,
-        {.imagen = "modosolitario.png", .pulsado = "modosolitario0.png", .size = {44, 55}, .at = medio + Vec{45, 0}},
-        [this] { abreCategorias(); });
+    const Button multijugador = ui::boton(app_, frente,
+                                          {.imagen = "modomultijugador.png",
+                                           .pulsado = "modomultijugador0.png",
+                                           .size = {51, 49.5},
+                                           .at = medio - Vec{45, 0}},
+                                          [this] { abreMultijugador(); });
+    const Button solitario = ui::boton(app_, frente,
+                                       {.imagen = "modosolitario.png",
+                                        .pulsado = "modosolitario0.png",
+                                        .size = {44, 55},
+                                        .at = medio + Vec{45, 0}},
+                                       [this] { abreCategorias(); });
     brota(app_, solitario, 1.05, 500ms);
     brota(app_, multijugador, 1.2, 600ms);
 }
@@ -204,7 +218,9 @@ void Menu::patra(Patra modo) {
             break;
         case Patra::Arriba: manager.to(escenario, {.y = -200 * app_.ratioy, .time = 500ms}); break;
         case Patra::ArribaTienda: manager.to(escenario, {.y = arena, .time = 700ms}); break;
-        case Patra::ArribaCategorias: manager.to(escenario, {.y = arena - 500, .time = 1100ms, .delay = 100ms}); break;
+        case Patra::ArribaCategorias:
+            manager.to(escenario, {.y = arena - 500, .time = 1100ms, .delay = 100ms});
+            break;
         case Patra::EscondePrincipal: manager.to(escenario, {.y = cielo, .time = 50ms}); break;
         case Patra::Esconde: manager.to(escenario, {.y = cielo, .time = 500ms}); break;
         case Patra::Blur:

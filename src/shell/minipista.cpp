@@ -12,13 +12,14 @@ Text ponInstrucciones(App& app, const Group& grupo) {
     const int veces = app.Game.tocaparaquitar.value_or(0);
     if (veces >= kVecesConInstrucciones) return {};
     app.Game.tocaparaquitar = veces + 1;
-    return grupo.text({.text = "...Toca para quitar la mini pista...\nPuedes Usar tus Pergaminos si deseas tener más "
-                               "información sobre la palabra que estás buscando...",
-                       .font = fuente,
-                       .size = 10,
-                       .at = app.centro - Vec{0, 60},
-                       .color = {0.15, 0.1, 0.1},
-                       .box = {300, 100}});
+    return grupo.text(
+        {.text = "...Toca para quitar la mini pista...\nPuedes Usar tus Pergaminos si deseas tener más "
+                 "información sobre la palabra que estás buscando...",
+         .font = fuente,
+         .size = 10,
+         .at = app.centro - Vec{0, 60},
+         .color = {0.15, 0.1, 0.1},
+         .box = {300, 100}});
 }
 
 void despliega(App& app, const Group& grupo, const std::string& definicion) {
@@ -27,7 +28,8 @@ void despliega(App& app, const Group& grupo, const std::string& definicion) {
     app.log(frase);
 
     const Image velo = ui::velo(app, grupo, 0.1);
-    const Image pliego = grupo.image({.file = "pliego.png", .size = {199.5, 245}, .at = {app.centro.x, -500}, .alpha = 0});
+    const Image pliego =
+        grupo.image({.file = "pliego.png", .size = {199.5, 245}, .at = {app.centro.x, -500}, .alpha = 0});
     // The box is only as tall as the part of the scroll that hangs into view, so a long clue shrinks.
     const Text texto = grupo.text({.text = frase,
                                    .font = fuente,
@@ -47,7 +49,9 @@ void despliega(App& app, const Group& grupo, const std::string& definicion) {
         velo.remove();
         instrucciones.remove();
         app.plain.to(texto, {.y = -270, .alpha = 0, .time = 2000ms, .delay = 500ms});
-        app.plain.to(pliego, {.y = -200, .alpha = 0, .time = 2000ms, .delay = 500ms, .then = [grupo] { grupo.remove(); }});
+        app.plain.to(pliego, {.y = -200, .alpha = 0, .time = 2000ms, .delay = 500ms, .then = [grupo] {
+                                  grupo.remove();
+                              }});
         return true;
     });
 }

@@ -20,7 +20,8 @@ constexpr std::int64_t xpDelNivel(int nivel) {
 
 // The highest level that begins at or below `xp`.
 constexpr int nivelPorXp(std::int64_t xp) {
-    return std::max(1, static_cast<int>(std::ranges::upper_bound(nivelXpRequerido, xp) - nivelXpRequerido.begin()));
+    return std::max(
+        1, static_cast<int>(std::ranges::upper_bound(nivelXpRequerido, xp) - nivelXpRequerido.begin()));
 }
 
 }  // namespace shell

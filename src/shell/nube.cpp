@@ -48,12 +48,13 @@ void tomaLaNube(App& app, const CopiaEnLaNube& copia) {
 
 void reconfirma(App& app, const CopiaEnLaNube& copia, const std::string& pregunta,
                 void (*hazlo)(App&, const CopiaEnLaNube&)) {
-    app.MASTER.mensaje({.titulo = "RECONFIRMANDO",
-                        .cuerpo = "Estás seguro deseas sustituir " + pregunta + "?\nNO hay marcha atrás si dices que SI...",
-                        .etiqueta1 = "SI",
-                        .etiqueta2 = "ESPERA",
-                        .imagen = Gesto::Inquieto,
-                        .alPulsar = [&app, copia, hazlo](int boton) { (boton == 1 ? hazlo : ofreceEleccion)(app, copia); }});
+    app.MASTER.mensaje(
+        {.titulo = "RECONFIRMANDO",
+         .cuerpo = "Estás seguro deseas sustituir " + pregunta + "?\nNO hay marcha atrás si dices que SI...",
+         .etiqueta1 = "SI",
+         .etiqueta2 = "ESPERA",
+         .imagen = Gesto::Inquieto,
+         .alPulsar = [&app, copia, hazlo](int boton) { (boton == 1 ? hazlo : ofreceEleccion)(app, copia); }});
 }
 
 void ofreceEleccion(App& app, const CopiaEnLaNube& copia) {
@@ -62,15 +63,17 @@ void ofreceEleccion(App& app, const CopiaEnLaNube& copia) {
             reconfirma(app, copia, "nuestra información en la nube por el progreso actual de tu dispositivo",
                        conservaDispositivo);
         } else {
-            reconfirma(app, copia, "tu progreso actual del dispositivo por nuestra información en la nube", tomaLaNube);
+            reconfirma(app, copia, "tu progreso actual del dispositivo por nuestra información en la nube",
+                       tomaLaNube);
         }
     };
     app.MASTER.mensaje(
         {.titulo = "DATOS USUARIO",
-         .cuerpo = fmt::format("Encontramos datos tuyos Guardados en fecha: {} en nuestra nube de datos.\n\n"
-                               "Selecciona <NUESTRA NUBE> si quieres usar ésta información con XP: {}, o "
-                               "<Dispositivo>  si usamos el progreso que llevas actualmente en tu dispositivo de XP: {}?",
-                               copia.fila.fecha.empty() ? "?" : copia.fila.fecha, copia.registro.xp, app.Game.xp),
+         .cuerpo = fmt::format(
+             "Encontramos datos tuyos Guardados en fecha: {} en nuestra nube de datos.\n\n"
+             "Selecciona <NUESTRA NUBE> si quieres usar ésta información con XP: {}, o "
+             "<Dispositivo>  si usamos el progreso que llevas actualmente en tu dispositivo de XP: {}?",
+             copia.fila.fecha.empty() ? "?" : copia.fila.fecha, copia.registro.xp, app.Game.xp),
          .etiqueta1 = "DISPOSITIVO",
          .etiqueta2 = "NUESTRA NUBE",
          .imagen = Estampa{"avance.png", {53, 54}},
@@ -79,8 +82,8 @@ void ofreceEleccion(App& app, const CopiaEnLaNube& copia) {
 
 void compara(App& app, const CopiaEnLaNube& copia) {
     if (copia.registro.xp == app.Game.xp) return app.log("ya existe en el servidor pero son iguales");
-    app.log(fmt::format("nube: {} XP, nivel {}; dispositivo: {} XP, nivel {}", copia.registro.xp, copia.registro.nivel,
-                        app.Game.xp, app.Game.nivel));
+    app.log(fmt::format("nube: {} XP, nivel {}; dispositivo: {} XP, nivel {}", copia.registro.xp,
+                        copia.registro.nivel, app.Game.xp, app.Game.nivel));
     ofreceEleccion(app, copia);
 }
 
@@ -108,12 +111,12 @@ void callbacklistenerLogin(App& app, const Respuesta<RespuestaLogin>& respuesta)
 }
 
 void celebraConexion(App& app, std::optional<Estampa> imagen, std::function<void(int)> alPulsar) {
-    app.MASTER.mensaje(
-        {.titulo = "CONECTADOS!",
-         .cuerpo = "Gracias por conectarte a Facebook, ya tu progreso está actualizado y puedes compartir con tus amigos!",
-         .etiqueta1 = "Listo!",
-         .imagen = std::move(imagen),
-         .alPulsar = std::move(alPulsar)});
+    app.MASTER.mensaje({.titulo = "CONECTADOS!",
+                        .cuerpo = "Gracias por conectarte a Facebook, ya tu progreso está actualizado y "
+                                  "puedes compartir con tus amigos!",
+                        .etiqueta1 = "Listo!",
+                        .imagen = std::move(imagen),
+                        .alPulsar = std::move(alPulsar)});
     entraEnLaNube(app);
 }
 

@@ -17,9 +17,10 @@ void trasElLogin(App& app) {
 
 Mensaje invitacionAlLogin(App& app) {
     return {.titulo = "Inicia Sesión",
-            .cuerpo = "Para entrar al modo multijugador debes haber iniciado sesión con tu cuenta de Facebook, "
-                      "así también sincronizamos tu progreso, entre otras ventajas.\n\n"
-                      "Te gustaría Iniciar Sesión ahora?",
+            .cuerpo =
+                "Para entrar al modo multijugador debes haber iniciado sesión con tu cuenta de Facebook, "
+                "así también sincronizamos tu progreso, entre otras ventajas.\n\n"
+                "Te gustaría Iniciar Sesión ahora?",
             .etiqueta1 = "Iniciar Sesión",
             .etiqueta2 = "Más Tarde",
             .imagen = Estampa{"botones/19.png", {45, 47}},
@@ -39,13 +40,15 @@ std::optional<Mensaje> impedimento(App& app) {
     }
     if (estado->multijugador == 0) {
         return Mensaje{"Fuera de Servicio",
-                       "Por el momento hemos desactivado el modo multijugador, cuando vuelva a estar disponible te enterarás!",
+                       "Por el momento hemos desactivado el modo multijugador, cuando vuelva a estar "
+                       "disponible te enterarás!",
                        "Ok, Gracias!"};
     }
     if (estado->multijugador == 2) {
-        return Mensaje{"MANTENIMIENTO",
-                       "Estamos dándole mantenimiento a nuestros servidores, por favor intenta a jugar más tarde!",
-                       "Ok, Gracias!"};
+        return Mensaje{
+            "MANTENIMIENTO",
+            "Estamos dándole mantenimiento a nuestros servidores, por favor intenta a jugar más tarde!",
+            "Ok, Gracias!"};
     }
     if (!app.Game.idusuario) return invitacionAlLogin(app);
     return std::nullopt;

@@ -142,7 +142,8 @@ void corrige(Registro& registro) {
     for (std::vector<int>& mazo : registro.PaquetePalabras) {
         // A deck is a permutation of 1 to its length.
         const std::set<int> distintos(mazo.begin(), mazo.end());
-        if (!mazo.empty() && (distintos.size() != mazo.size() || *distintos.rbegin() != std::ssize(mazo))) mazo.clear();
+        if (!mazo.empty() && (distintos.size() != mazo.size() || *distintos.rbegin() != std::ssize(mazo)))
+            mazo.clear();
     }
 }
 
@@ -176,7 +177,8 @@ std::optional<Registro> leeRegistro(std::string_view texto) {
 
 std::string escribeRegistro(const Registro& registro) {
     Valor objeto = Valor::object();
-    for (const auto& [nombre, texto] : registro.desconocidos) objeto[nombre] = json::decodifica(texto).value_or(nullptr);
+    for (const auto& [nombre, texto] : registro.desconocidos)
+        objeto[nombre] = json::decodifica(texto).value_or(nullptr);
     recorre(registro, [&](const char* nombre, const auto& valor, Regla) { escribe(objeto, nombre, valor); });
     objeto["nivelXpRequerido"] = nivelXpRequerido;
     return json::codifica(objeto);

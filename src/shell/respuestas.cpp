@@ -55,7 +55,8 @@ std::optional<bool> relacion(const Valor& lista) {
 
 MensajeBuzon::Tipo tipoDeMensaje(const Valor& fila) {
     const std::int64_t tipo = numeroDe(fila, "tipo").value_or(0);
-    return tipo == 1 || tipo == 2 || tipo == 4 ? static_cast<MensajeBuzon::Tipo>(tipo) : MensajeBuzon::Tipo::Otro;
+    return tipo == 1 || tipo == 2 || tipo == 4 ? static_cast<MensajeBuzon::Tipo>(tipo)
+                                               : MensajeBuzon::Tipo::Otro;
 }
 
 }  // namespace
@@ -96,8 +97,9 @@ std::optional<std::vector<MensajeBuzon>> leeMensajes(std::string_view cuerpo) {
                             .titulo = textoDe(fila, "titulo"),
                             .cuerpo = textoDe(fila, "cuerpo")};
     };
-    return desde<std::vector<MensajeBuzon>>(
-        cuerpo, [&](const Valor& objeto) { return filas<MensajeBuzon>(campo(objeto, "data"), "id", mensaje); });
+    return desde<std::vector<MensajeBuzon>>(cuerpo, [&](const Valor& objeto) {
+        return filas<MensajeBuzon>(campo(objeto, "data"), "id", mensaje);
+    });
 }
 
 std::optional<RespuestaAmigos> leeAmigos(std::string_view cuerpo) {
@@ -130,30 +132,36 @@ std::optional<RespuestaRecompensa> leeRecompensa(std::string_view cuerpo) {
 }
 
 std::optional<std::vector<FilaUsuario>> leeUsuarios(std::string_view cuerpo) {
-    const auto usuario = [](const std::string& id, const Valor& fila) { return FilaUsuario{id, textoDe(fila, "nombre")}; };
-    return desde<std::vector<FilaUsuario>>(
-        cuerpo, [&](const Valor& objeto) { return filas<FilaUsuario>(campo(objeto, "data"), "idlogueo", usuario); });
+    const auto usuario = [](const std::string& id, const Valor& fila) {
+        return FilaUsuario{id, textoDe(fila, "nombre")};
+    };
+    return desde<std::vector<FilaUsuario>>(cuerpo, [&](const Valor& objeto) {
+        return filas<FilaUsuario>(campo(objeto, "data"), "idlogueo", usuario);
+    });
 }
 
 std::optional<std::vector<Historial>> leeHistoriales(std::string_view cuerpo) {
-    return desde<std::vector<Historial>>(cuerpo, [](const Valor& objeto) -> std::optional<std::vector<Historial>> {
-        const Valor& lista = campo(objeto, "data");
-        if (!lista.is_array() || lista.size() < 2) return std::nullopt;
-        std::vector<Historial> historiales;
-        for (const Valor& fila : lista) {
-            historiales.push_back({numeroDe(fila, "ganados").value_or(0), numeroDe(fila, "perdidos").value_or(0)});
-        }
-        return historiales;
-    });
+    return desde<std::vector<Historial>>(
+        cuerpo, [](const Valor& objeto) -> std::optional<std::vector<Historial>> {
+            const Valor& lista = campo(objeto, "data");
+            if (!lista.is_array() || lista.size() < 2) return std::nullopt;
+            std::vector<Historial> historiales;
+            for (const Valor& fila : lista) {
+                historiales.push_back(
+                    {numeroDe(fila, "ganados").value_or(0), numeroDe(fila, "perdidos").value_or(0)});
+            }
+            return historiales;
+        });
 }
 
 std::optional<common::EntradaPalabra> leePalabra(std::string_view cuerpo) {
-    return desde<common::EntradaPalabra>(cuerpo, [](const Valor& objeto) -> std::optional<common::EntradaPalabra> {
-        const Valor& fila = json::primero(campo(objeto, "data"));
-        common::EntradaPalabra entrada{textoDe(fila, "palabra"), textoDe(fila, "pista")};
-        if (campo(objeto, "existe") == false || !common::jugable(entrada.respuesta)) return std::nullopt;
-        return entrada;
-    });
+    return desde<common::EntradaPalabra>(
+        cuerpo, [](const Valor& objeto) -> std::optional<common::EntradaPalabra> {
+            const Valor& fila = json::primero(campo(objeto, "data"));
+            common::EntradaPalabra entrada{textoDe(fila, "palabra"), textoDe(fila, "pista")};
+            if (campo(objeto, "existe") == false || !common::jugable(entrada.respuesta)) return std::nullopt;
+            return entrada;
+        });
 }
 
 std::optional<std::int64_t> leeAfectados(std::string_view cuerpo) {
@@ -163,7 +171,8 @@ std::optional<std::int64_t> leeAfectados(std::string_view cuerpo) {
 std::optional<EstadoDelServicio> leeEstado(std::string_view cuerpo) {
     return desde<EstadoDelServicio>(cuerpo, [](const Valor& objeto) {
         const Valor& actualiza = campo(objeto, "actualiza");
-        return EstadoDelServicio{numeroDe(objeto, "multijugador"), !actualiza.is_null() && actualiza != false};
+        return EstadoDelServicio{numeroDe(objeto, "multijugador"),
+                                 !actualiza.is_null() && actualiza != false};
     });
 }
 

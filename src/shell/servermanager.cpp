@@ -54,8 +54,11 @@ void anota(const App& app, const WebEvent& evento) {
     if (evento.error) return app.log("Network Error.");
     switch (evento.phase) {
         case WebEvent::Phase::Began: return app.log("Upload started");
-        case WebEvent::Phase::Progress: return app.log("Uploading... bytes transfered " + to_string(evento.bytesSent));
-        case WebEvent::Phase::Ended: app.log("Upload ended..."); return app.log("Status: " + to_string(evento.status));
+        case WebEvent::Phase::Progress:
+            return app.log("Uploading... bytes transfered " + to_string(evento.bytesSent));
+        case WebEvent::Phase::Ended:
+            app.log("Upload ended...");
+            return app.log("Status: " + to_string(evento.status));
     }
 }
 
@@ -69,16 +72,18 @@ std::string ServerManager::yo() const {
 
 std::string ServerManager::direccion(const Peticion& peticion) const {
     const platform::Settings& ajustes = app_.plataforma.settings;
-    std::string url = ajustes.serverUrl + kBase + peticion.script + "?db=" + common::escapeQuery(ajustes.database);
+    std::string url =
+        ajustes.serverUrl + kBase + peticion.script + "?db=" + common::escapeQuery(ajustes.database);
     if (!peticion.parametros.empty()) url += '&' + common::formatQuery(peticion.parametros);
     return url + talCual(peticion.sinCodificar);
 }
 
 void ServerManager::envia(platform::WebRequest peticion, WebListener oyente) {
-    app_.plataforma.web->send(std::move(peticion), [this, oyente = std::move(oyente)](const WebEvent& evento) {
-        anota(app_, evento);
-        if (evento.ended() && oyente) oyente(evento);
-    });
+    app_.plataforma.web->send(std::move(peticion),
+                              [this, oyente = std::move(oyente)](const WebEvent& evento) {
+                                  anota(app_, evento);
+                                  if (evento.ended() && oyente) oyente(evento);
+                              });
 }
 
 void ServerManager::pide(const Peticion& peticion, WebListener oyente) {
@@ -92,11 +97,12 @@ void ServerManager::pide(const Peticion& peticion, WebListener oyente) {
 
 void ServerManager::sube(const Peticion& peticion, WebListener oyente) {
     constexpr auto carpeta = platform::Folder::Temporary;
-    platform::WebRequest subida{.method = platform::Method::Put,
-                                .url = direccion(peticion),
-                                .timeout = 20s,
-                                .headers = {{"Content-Type", "application/json"}, {"filename", kArchivoDeSubida}},
-                                .progress = true};
+    platform::WebRequest subida{
+        .method = platform::Method::Put,
+        .url = direccion(peticion),
+        .timeout = 20s,
+        .headers = {{"Content-Type", "application/json"}, {"filename", kArchivoDeSubida}},
+        .progress = true};
     std::string registro = escribeRegistro(app_.Game);
     if (app_.global.saveTable(registro, kArchivoDeSubida, carpeta)) {
         subida.uploadPath = *app_.plataforma.files.path(kArchivoDeSubida, carpeta);
@@ -107,11 +113,13 @@ void ServerManager::sube(const Peticion& peticion, WebListener oyente) {
     envia(std::move(subida), std::move(oyente));
 }
 
-void ServerManager::directa(const std::string& script, const Query& valores, Millis timeout, WebListener oyente,
-                            platform::Method metodo) {
+void ServerManager::directa(const std::string& script, const Query& valores, Millis timeout,
+                            WebListener oyente, platform::Method metodo) {
     std::string consulta = talCual(valores);
     if (!consulta.empty()) consulta.front() = '?';
-    envia({.method = metodo, .url = app_.plataforma.settings.serverUrl + kBase + script + consulta, .timeout = timeout},
+    envia({.method = metodo,
+           .url = app_.plataforma.settings.serverUrl + kBase + script + consulta,
+           .timeout = timeout},
           std::move(oyente));
 }
 
@@ -144,7 +152,8 @@ void ServerManager::update(const ParametrosLogin& parametros) {
 
 // ---- Matches ----
 
-void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado, Oyente<std::int64_t> afectados) {
+void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado,
+                                          Oyente<std::int64_t> afectados) {
     pide({.script = "versus/updateresultado.php",
           .parametros = {{"idjugador1", yo()},
                          {"idjugador2", resultado.idjugador2},
@@ -157,12 +166,15 @@ void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado, O
 }
 
 void ServerManager::updateIdMultiplayer(const std::string& idmultiplayer) {
-    pide({.script = "versus/usermanager.php", .parametros = {{"idmultiplayer", idmultiplayer}, {"id", yo()}}, .timeout = 15s});
+    pide({.script = "versus/usermanager.php",
+          .parametros = {{"idmultiplayer", idmultiplayer}, {"id", yo()}},
+          .timeout = 15s});
 }
 
 void ServerManager::ganadosyperdidos(const std::string& id1, const std::string& id2,
                                      Oyente<std::vector<Historial>> oyente) {
-    pide({"versus/getganadosyperdidos.php", {{"id1", id1}, {"id2", id2}}}, leyendo(leeHistoriales, std::move(oyente)));
+    pide({"versus/getganadosyperdidos.php", {{"id1", id1}, {"id2", id2}}},
+         leyendo(leeHistoriales, std::move(oyente)));
 }
 
 // The server expects the doubled slash that this script's name, and the reward's two, put in the path.
@@ -173,8 +185,10 @@ void ServerManager::getPalabra(int categoria, Oyente<common::EntradaPalabra> oye
 
 // ---- Friends and messages ----
 
-void ServerManager::updateAmigos(const std::string& amigos, const std::string& idmensaje, OyenteDeExito oyente) {
-    Query consulta{{"idlogueo", yo()}, {"amigos", amigos}, {"idmensaje", idmensaje.empty() ? "0" : idmensaje}};
+void ServerManager::updateAmigos(const std::string& amigos, const std::string& idmensaje,
+                                 OyenteDeExito oyente) {
+    Query consulta{
+        {"idlogueo", yo()}, {"amigos", amigos}, {"idmensaje", idmensaje.empty() ? "0" : idmensaje}};
     if (!idmensaje.empty()) consulta.emplace_back("tipo", "4");
     // The clock keeps a request from being accepted twice.
     pide({.script = "friends.php", .parametros = consulta, .reloj = !idmensaje.empty(), .timeout = 15s},
@@ -244,7 +258,8 @@ void ServerManager::updateLeaderboard(std::int64_t score) {
            {"score", to_string(score)}}});
 }
 
-void ServerManager::getNewLeaderboard(const std::string& tipo, const std::string& modo, Oyente<Clasificacion> oyente) {
+void ServerManager::getNewLeaderboard(const std::string& tipo, const std::string& modo,
+                                      Oyente<Clasificacion> oyente) {
     if (!app_.Game.pais) app_.Game.pais = "DO";
     pide({.script = "getnewleaderboard.php",
           .parametros = {{"idlogueo", yo()},
@@ -254,7 +269,8 @@ void ServerManager::getNewLeaderboard(const std::string& tipo, const std::string
                          {"orden", "mayor"},
                          {"pais", *app_.Game.pais}},
           .reloj = true},
-         leyendo([tipo](std::string_view cuerpo) { return leeClasificacion(cuerpo, tipo); }, std::move(oyente)));
+         leyendo([tipo](std::string_view cuerpo) { return leeClasificacion(cuerpo, tipo); },
+                 std::move(oyente)));
 }
 
 void ServerManager::getPerfil(const std::string& id, Oyente<PerfilJugador> oyente) {
@@ -263,14 +279,19 @@ void ServerManager::getPerfil(const std::string& id, Oyente<PerfilJugador> oyent
 }
 
 void ServerManager::getPerfilPorId(const std::string& numero, Oyente<PerfilJugador> oyente) {
-    pide({.script = "versus/getperfilporid.php", .sinCodificar = {{"id", numero}, {"desde", yo()}}, .reloj = true},
+    pide({.script = "versus/getperfilporid.php",
+          .sinCodificar = {{"id", numero}, {"desde", yo()}},
+          .reloj = true},
          leyendo(leePerfil, std::move(oyente)));
 }
 
 // ---- Keeping other players away ----
 
-void ServerManager::decide(const std::string& script, const std::string& hacia, bool decision, OyenteDeExito oyente) {
-    pide({.script = script, .parametros = {{"desde", yo()}, {"hacia", hacia}, {"decision", siONo(decision)}}, .reloj = true},
+void ServerManager::decide(const std::string& script, const std::string& hacia, bool decision,
+                           OyenteDeExito oyente) {
+    pide({.script = script,
+          .parametros = {{"desde", yo()}, {"hacia", hacia}, {"decision", siONo(decision)}},
+          .reloj = true},
          exitoDe(std::move(oyente)));
 }
 
@@ -282,7 +303,8 @@ void ServerManager::SilencioNotificaciones(const std::string& hacia, bool decisi
     decide("versus/usuariosilenciado.php", hacia, decision, std::move(oyente));
 }
 
-void ServerManager::ReportaUsuario(const std::string& hacia, const std::string& motivo, OyenteDeExito oyente) {
+void ServerManager::ReportaUsuario(const std::string& hacia, const std::string& motivo,
+                                   OyenteDeExito oyente) {
     pide({.script = "versus/usuarioreportado.php",
           .parametros = {{"desde", yo()}, {"hacia", hacia}, {"motivo", motivo}},
           .reloj = true},

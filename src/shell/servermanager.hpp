@@ -62,11 +62,13 @@ public:
     // Matches.
     void AnotaScoreMultiplayer(const ResultadoDePartida& resultado, Oyente<std::int64_t> afectados = {});
     void updateIdMultiplayer(const std::string& idmultiplayer);
-    void ganadosyperdidos(const std::string& id1, const std::string& id2, Oyente<std::vector<Historial>> oyente);
+    void ganadosyperdidos(const std::string& id1, const std::string& id2,
+                          Oyente<std::vector<Historial>> oyente);
     void getPalabra(int categoria, Oyente<common::EntradaPalabra> oyente);
 
     // Friends and messages. With `idmensaje`, updateAmigos accepts that friend request.
-    void updateAmigos(const std::string& amigos, const std::string& idmensaje = {}, OyenteDeExito oyente = {});
+    void updateAmigos(const std::string& amigos, const std::string& idmensaje = {},
+                      OyenteDeExito oyente = {});
     void onlineAmigos(Oyente<RespuestaAmigos> oyente);
     void solicitudAmistad(const std::string& hacia, OyenteDeExito oyente);
     void getMensajes(Oyente<std::vector<MensajeBuzon>> oyente);

@@ -14,10 +14,11 @@ void heytu(App& app) {
 void iniciaVozDeEspera(App& app) {
     int& conteo = app.MASTER.CONTEOBARBARO;
     conteo = 0;
-    app.stage.rect({.size = {app.W, app.H}, .at = app.centro, .alpha = 0.01}).onTouch([&conteo](const Touch& toque) {
-        if (toque.phase == TouchPhase::Began) conteo = 0;
-        return false;
-    });
+    app.stage.rect({.size = {app.W, app.H}, .at = app.centro, .alpha = 0.01})
+        .onTouch([&conteo](const Touch& toque) {
+            if (toque.phase == TouchPhase::Began) conteo = 0;
+            return false;
+        });
     app.plain.every(1s, [&app, &conteo] {
         if (++conteo <= app.random.between(20, 30)) return;
         conteo = 0;

@@ -56,7 +56,8 @@ Button boton(const Lienzo& lienzo, const Group& grupo, const Boton& aspecto, Cal
     return hecho;
 }
 
-Button botonCerrar(const Lienzo& lienzo, const Group& grupo, const Node& panel, Callback accion, Tacto tacto) {
+Button botonCerrar(const Lienzo& lienzo, const Group& grupo, const Node& panel, Callback accion,
+                   Tacto tacto) {
     const Vec esquina = panel.position() + Vec{panel.width() / 2 - 14, 14 - panel.height() / 2};
     return boton(lienzo, grupo,
                  {.imagen = "botones/09.png", .size = {18, 19}, .at = esquina, .tacto = std::move(tacto)},

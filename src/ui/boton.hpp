@@ -12,8 +12,8 @@ namespace ui {
 struct Tacto {
     bool suena = true;
     bool salta = true;
-    bool crece = false;   // in place of the pop, stays larger for as long as it is held
-    Node saltarin;        // what pops or grows, when it is not the touched object itself
+    bool crece = false;  // in place of the pop, stays larger for as long as it is held
+    Node saltarin;       // what pops or grows, when it is not the touched object itself
     Callback alTocar;
 };
 
@@ -48,6 +48,7 @@ struct Boton {
 Button boton(const Lienzo& lienzo, const Group& grupo, const Boton& aspecto, Callback accion);
 
 // The cross that closes a panel, 14 units in from the panel's top-right corner.
-Button botonCerrar(const Lienzo& lienzo, const Group& grupo, const Node& panel, Callback accion, Tacto tacto = {});
+Button botonCerrar(const Lienzo& lienzo, const Group& grupo, const Node& panel, Callback accion,
+                   Tacto tacto = {});
 
 }  // namespace ui

@@ -9,8 +9,8 @@ void destellos(const Lienzo& lienzo, const Node& objeto, const Group& grupo) {
 
     for (int quedan = azar.between(1, 5); quedan > 0; --quedan) {
         const int lado = azar.between(10, 20);
-        const Image chispa =
-            grupo.image({.file = "destello.png", .size = {lado, lado}, .at = objeto.position(), .scale = 0.5});
+        const Image chispa = grupo.image(
+            {.file = "destello.png", .size = {lado, lado}, .at = objeto.position(), .scale = 0.5});
         lienzo.manager.to(chispa, {.x = objeto.x() + deriva(),
                                    .y = objeto.y() + deriva(),
                                    .scale = 1.1,

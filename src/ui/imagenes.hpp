@@ -8,7 +8,17 @@
 namespace ui {
 
 // Eyes, nose and mouth alone. The value is the picture's number.
-enum class Gesto { Tranquilo = 1, Encantado, Inquieto, Preocupado, Triste, Sudando, Panico, Gritando, Noqueado };
+enum class Gesto {
+    Tranquilo = 1,
+    Encantado,
+    Inquieto,
+    Preocupado,
+    Triste,
+    Sudando,
+    Panico,
+    Gritando,
+    Noqueado
+};
 
 inline constexpr Size kTamanoDeCara{103.5, 103};
 inline constexpr Size kTamanoDePatibulera{216, 332.4};

@@ -13,10 +13,12 @@ inline namespace tipos {
 using namespace std::chrono_literals;
 
 using platform::Align, platform::Bounds, platform::Color, platform::Corners, platform::Size, platform::Vec;
-using platform::Button, platform::Group, platform::Image, platform::Node, platform::ScrollView, platform::Text;
+using platform::Button, platform::Group, platform::Image, platform::Node, platform::ScrollView,
+    platform::Text;
 using platform::Callback, platform::Millis, platform::Timeline, platform::Timer;
 using platform::grey, platform::kBlack, platform::kInk, platform::kWhite, platform::rgb;
-using platform::kBottom, platform::kCentre, platform::kLeft, platform::kRight, platform::kTop, platform::kTopLeft;
+using platform::kBottom, platform::kCentre, platform::kLeft, platform::kRight, platform::kTop,
+    platform::kTopLeft;
 using platform::Owned, platform::TextSpec, platform::Touch, platform::TouchPhase;
 
 inline constexpr const char* fuente = "hobo bold.ttf";

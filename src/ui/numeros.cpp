@@ -31,7 +31,8 @@ Group creanumeros(std::string_view texto, double escala, const Group& grupo, Col
         if (!separador && (signo < '0' || signo > '9')) continue;
 
         const std::string nombre = signo == '.' ? "punto" : std::string(1, signo);
-        grupo.image({.file = "top/numeros/" + nombre + ".png", .size = {12, 12}, .at = {x, 12}, .tint = color});
+        grupo.image(
+            {.file = "top/numeros/" + nombre + ".png", .size = {12, 12}, .at = {x, 12}, .tint = color});
         if (separador) x += 1;
     }
     return grupo;

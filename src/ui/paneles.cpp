@@ -3,8 +3,8 @@
 namespace ui {
 
 Image velo(const Lienzo& lienzo, const Group& grupo, double alpha, Color color) {
-    const Image capa =
-        grupo.rect({.size = {3 * lienzo.W, 3 * lienzo.H}, .at = lienzo.centro, .color = color, .alpha = alpha});
+    const Image capa = grupo.rect(
+        {.size = {3 * lienzo.W, 3 * lienzo.H}, .at = lienzo.centro, .color = color, .alpha = alpha});
     capa.swallowTouches();
     return capa;
 }
@@ -29,7 +29,8 @@ void entraLatiendo(const Lienzo& lienzo, const Node& panel, Millis delay) {
 
 PanelRojo panelRojo(const Lienzo& lienzo, const Group& grupo, double y) {
     const auto marco = [&](double altura) {
-        return grupo.image({.file = "recuadrorojo.png", .size = {305.9, 305.9}, .at = {lienzo.centro.x, altura}});
+        return grupo.image(
+            {.file = "recuadrorojo.png", .size = {305.9, 305.9}, .at = {lienzo.centro.x, altura}});
     };
     PanelRojo panel{.abajo = marco(y), .arriba = marco(y - 100)};
     panel.arriba.setWipe({.direction = {0, 1}, .smoothness = 0.2, .progress = 0.6});
@@ -58,8 +59,10 @@ Image mirones(const Lienzo& lienzo, const Group& grupo, double alpha, double hun
 }
 
 Image cielo(const Lienzo& lienzo, const Group& grupo, double alto) {
-    return grupo.rect(
-        {.size = {lienzo.W, alto}, .anchor = kTopLeft, .color = rgb(148, 232, 255), .bottom = rgb(84, 178, 255)});
+    return grupo.rect({.size = {lienzo.W, alto},
+                       .anchor = kTopLeft,
+                       .color = rgb(148, 232, 255),
+                       .bottom = rgb(84, 178, 255)});
 }
 
 }  // namespace ui

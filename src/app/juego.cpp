@@ -1,0 +1,87 @@
+#include "app/juego.hpp"
+
+#include <algorithm>
+
+#include "shell/app.hpp"
+#include "shell/arranque.hpp"
+
+namespace app {
+
+using namespace shell::vocabulario;
+
+namespace {
+
+// A module that no button leads to, opened with sample arguments.
+struct Modulo {
+    std::string nombre;
+    Callback abre;
+};
+
+}  // namespace
+
+// The state that lasts for the whole run, each piece after those that it uses.
+struct Juego::Piezas {
+    explicit Piezas(platform::Platform& plataforma) : app(plataforma) {}
+
+    shell::Pantallas pantallas();
+    std::vector<Modulo> modulos();
+
+    App app;
+};
+
+shell::Pantallas Juego::Piezas::pantallas() {
+    return {
+        .armaPaquetes = [] {},
+        .menucategorias = [](const Group&) {},
+
+        .tienda = [](Callback) { return Group(); },
+        .checkYoutube = [] {},
+        .recompensaDiaria = [] {},
+
+        .loguea = [](Callback) {},
+        .mensajes = [](Callback) { return Group(); },
+        .leaderboard = [](Callback) { return Group(); },
+        .ajustes = [](Callback) { return Group(); },
+
+        .multijugador = [] {},
+    };
+}
+
+std::vector<Modulo> Juego::Piezas::modulos() {
+    return {};
+}
+
+Juego::Juego(platform::Platform& plataforma) : piezas_(std::make_unique<Piezas>(plataforma)) {
+    piezas_->app.pantallas = piezas_->pantallas();
+    shell::arranca(piezas_->app);
+}
+
+Juego::~Juego() = default;
+
+bool Juego::siembraRegistro(platform::Platform& plataforma, const std::string& json) {
+    const std::optional<Registro> registro = shell::leeRegistro(json);
+    return registro && shell::Global(plataforma).guardaRegistro(*registro);
+}
+
+App& Juego::app() {
+    return piezas_->app;
+}
+
+std::string Juego::registro() const {
+    return shell::escribeRegistro(piezas_->app.Game);
+}
+
+std::vector<std::string> Juego::modulos() const {
+    std::vector<std::string> nombres;
+    for (const Modulo& modulo : piezas_->modulos()) nombres.push_back(modulo.nombre);
+    return nombres;
+}
+
+bool Juego::abre(const std::string& nombre) {
+    const std::vector<Modulo> modulos = piezas_->modulos();
+    const auto modulo = std::ranges::find(modulos, nombre, &Modulo::nombre);
+    if (modulo != modulos.end()) modulo->abre();
+    return modulo != modulos.end();
+}
+
+}  // namespace app
