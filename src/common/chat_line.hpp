@@ -1,0 +1,51 @@
+// The lines of the chat port: a verb and its fields, separated by tabs and ended by a line feed.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// The longest line a client may send, its line feed included.
+inline constexpr std::size_t maxChatLineBytes = 1024;
+
+enum class ChatVerb {
+    // From a client.
+    Hello,    // login name, ticket, connect key
+    Listen,   // login name, ticket, connect key: the connection is for push notices only
+    Whisper,  // recipient's chat id, text
+    Join,     // room
+    Say,      // text
+    Ping,
+
+    // From the server.
+    Welcome,    // own chat id
+    Refused,    // reason; the connection closes
+    Whispered,  // login name, chat id, text
+    Said,       // login name, chat id, room, text
+    Joined,     // login name, chat id, room
+    Left,       // login name, chat id, room
+    Clients,    // how many are in the client's room, or connected at all while it is in none
+    Notice,
+    Pong,
+};
+
+struct ChatLine {
+    ChatVerb verb;
+    std::vector<std::string> fields;  // Exactly as many as the verb has.
+};
+
+// Only the last field may hold tabs. A line feed in a field travels as "//" and is never turned back.
+std::string formatChatLine(ChatVerb verb, std::initializer_list<std::string_view> fields = {});
+
+// Takes a line without its line feed. Nothing for an unknown verb or a missing, empty or surplus field.
+std::optional<ChatLine> parseChatLine(std::string_view line);
+
+// Whether a private message stays within the longest line.
+bool whisperFits(std::string_view chatId, std::string_view text);
+
+}  // namespace common

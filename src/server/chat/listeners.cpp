@@ -1,0 +1,33 @@
+#include "server/chat/listeners.hpp"
+
+#include "common/chat_line.hpp"
+
+namespace server {
+namespace {
+
+constexpr std::size_t devicesPerPlayer = 4;
+
+}  // namespace
+
+void Listeners::add(PlayerId player, Peer& peer) {
+    std::vector<Peer*>& devices = devices_[player];
+    if (devices.size() == devicesPerPlayer) {
+        devices.front()->close();
+        devices.erase(devices.begin());
+    }
+    devices.push_back(&peer);
+}
+
+void Listeners::remove(PlayerId player, Peer& peer) {
+    std::vector<Peer*>& devices = devices_[player];
+    std::erase(devices, &peer);
+    if (devices.empty()) devices_.erase(player);
+}
+
+void Listeners::notify(PlayerId player) {
+    const auto devices = devices_.find(player);
+    if (devices == devices_.end()) return;
+    for (Peer* const device : devices->second) device->send(common::formatChatLine(common::ChatVerb::Notice));
+}
+
+}  // namespace server

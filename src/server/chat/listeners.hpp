@@ -1,0 +1,25 @@
+// The running games that wait for push notices.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "server/chat/peer.hpp"
+#include "server/player_id.hpp"
+
+namespace server {
+
+class Listeners {
+public:
+    // A player may listen on a few devices; beyond that the oldest is closed.
+    void add(PlayerId player, Peer& peer);
+    void remove(PlayerId player, Peer& peer);
+
+    // The notice says only that there is news; the game reads it from the inbox.
+    void notify(PlayerId player);
+
+private:
+    std::unordered_map<PlayerId, std::vector<Peer*>> devices_;
+};
+
+}  // namespace server

@@ -1,0 +1,102 @@
+#include "server/chat/relay.hpp"
+
+#include <utility>
+
+#include "common/text.hpp"
+
+namespace server {
+
+using common::ChatLine;
+using common::ChatVerb;
+using common::formatChatLine;
+
+Relay::Relay(Live& live, std::string connectKey, Clock clock, MissedInvitation missedInvitation)
+    : live_(live),
+      connectKey_(std::move(connectKey)),
+      clock_(std::move(clock)),
+      missedInvitation_(std::move(missedInvitation)) {}
+
+void Relay::receive(Peer& peer, std::string_view text) {
+    const auto line = common::parseChatLine(text);
+    if (!line) return refuse(peer, "malformed line");
+
+    const auto seat = seats_.find(&peer);
+    if (seat == seats_.end()) return greet(peer, *line);
+    if (line->verb == ChatVerb::Ping) return peer.send(formatChatLine(ChatVerb::Pong));
+    if (!seat->second.chats) return refuse(peer, "this connection only listens");
+    obey(peer, seat->second.player, *line);
+}
+
+void Relay::heartbeat(Peer& peer) {
+    const auto seat = seats_.find(&peer);
+    if (seat != seats_.end() && seat->second.chats) rooms_.refreshCount(seat->second.player);
+}
+
+void Relay::disconnected(Peer& peer) {
+    const auto seat = seats_.extract(&peer);
+    if (!seat) return;
+    const auto [player, chats] = seat.mapped();
+    if (!chats) return listeners_.remove(player, peer);
+
+    live_.roster.setOnline(player, false);
+    live_.matchmaker.withdraw(player);
+    rooms_.exit(player);
+}
+
+void Relay::refuse(Peer& peer, std::string_view reason) {
+    peer.send(formatChatLine(ChatVerb::Refused, {reason}));
+    peer.close();
+}
+
+void Relay::greet(Peer& peer, const ChatLine& line) {
+    if (line.verb != ChatVerb::Hello && line.verb != ChatVerb::Listen) return refuse(peer, "greet first");
+    const auto player = parseLoginId(line.fields[0]);
+    const std::string& ticket = line.fields[1];
+    const std::string& key = line.fields[2];
+    if (key != connectKey_) return refuse(peer, "wrong connect key");
+    if (!player || !live_.tickets.redeem(*player, ticket, clock_())) return refuse(peer, "invalid ticket");
+
+    if (line.verb == ChatVerb::Hello) return enterChat(peer, *player);
+    seats_[&peer] = {.player = *player, .chats = false};
+    listeners_.add(*player, peer);
+    peer.send(formatChatLine(ChatVerb::Welcome, {chatId(*player)}));
+}
+
+void Relay::enterChat(Peer& peer, PlayerId player) {
+    if (Peer* const earlier = rooms_.peerOf(player)) {
+        refuse(*earlier, "connected from elsewhere");
+        disconnected(*earlier);
+    }
+    seats_[&peer] = {.player = player, .chats = true};
+    live_.roster.setOnline(player, true);
+    peer.send(formatChatLine(ChatVerb::Welcome, {chatId(player)}));
+    rooms_.enter(player, peer);
+}
+
+void Relay::obey(Peer& peer, PlayerId player, const ChatLine& line) {
+    switch (line.verb) {
+        case ChatVerb::Whisper:
+            if (const auto recipient = parseChatId(line.fields[0]))
+                whisper(player, *recipient, line.fields[1]);
+            return;
+        case ChatVerb::Join:
+            if (!common::safeId(line.fields[0])) return refuse(peer, "invalid room name");
+            return rooms_.join(player, line.fields[0]);
+        case ChatVerb::Say: return rooms_.say(player, line.fields[0]);
+        default: return refuse(peer, "unexpected line");
+    }
+}
+
+void Relay::whisper(PlayerId from, PlayerId to, std::string_view text) {
+    if (const auto signal = readMatchSignal(text)) {
+        if (signal->proposesMatch() && live_.roster.blocks(to, from)) return;
+        if (rooms_.peerOf(to)) {
+            live_.referee.observe(from, to, *signal);
+        } else if (signal->kind == MatchSignal::Kind::Invitation) {
+            missedInvitation_(from, to);
+        }
+    }
+    rooms_.whisper(from, to, text);
+}
+
+}  // namespace server

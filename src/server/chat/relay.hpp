@@ -1,0 +1,54 @@
+// The chat protocol: who may connect, and what each line does. It runs on one thread and knows no sockets.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "common/chat_line.hpp"
+#include "server/calendar.hpp"
+#include "server/chat/listeners.hpp"
+#include "server/chat/rooms.hpp"
+#include "server/live/live.hpp"
+
+namespace server {
+
+class Relay {
+public:
+    // Told of an invitation whose recipient is not connected.
+    using MissedInvitation = std::function<void(PlayerId from, PlayerId to)>;
+
+    Relay(Live& live, std::string connectKey, Clock clock, MissedInvitation missedInvitation);
+
+    void receive(Peer& peer, std::string_view text);
+    void heartbeat(Peer& peer);
+    void disconnected(Peer& peer);
+    bool greeted(Peer& peer) const { return seats_.contains(&peer); }
+
+    void push(PlayerId player) { listeners_.notify(player); }
+
+    // Tells the peer why, and closes it.
+    static void refuse(Peer& peer, std::string_view reason);
+
+private:
+    struct Seat {
+        PlayerId player;
+        bool chats;  // Or only listens for push notices.
+    };
+
+    void greet(Peer& peer, const common::ChatLine& line);
+    void enterChat(Peer& peer, PlayerId player);
+    void obey(Peer& peer, PlayerId player, const common::ChatLine& line);
+    void whisper(PlayerId from, PlayerId to, std::string_view text);
+
+    Live& live_;
+    std::string connectKey_;
+    Clock clock_;
+    MissedInvitation missedInvitation_;
+    std::unordered_map<Peer*, Seat> seats_;
+    Rooms rooms_;
+    Listeners listeners_;
+};
+
+}  // namespace server

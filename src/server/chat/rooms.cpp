@@ -1,0 +1,83 @@
+#include "server/chat/rooms.hpp"
+
+#include <utility>
+
+namespace server {
+
+using common::ChatVerb;
+using common::formatChatLine;
+
+void Rooms::enter(PlayerId player, Peer& peer) {
+    clients_[player] = {.peer = &peer};
+    refreshCount(player);
+    refreshSmallServer();
+}
+
+void Rooms::exit(PlayerId player) {
+    leaveRoom(player);
+    clients_.erase(player);
+    refreshSmallServer();
+}
+
+Peer* Rooms::peerOf(PlayerId player) const {
+    const auto client = clients_.find(player);
+    return client == clients_.end() ? nullptr : client->second.peer;
+}
+
+void Rooms::whisper(PlayerId from, PlayerId to, std::string_view text) {
+    if (Peer* const recipient = peerOf(to)) {
+        recipient->send(formatChatLine(ChatVerb::Whispered, {loginId(from), chatId(from), text}));
+    }
+}
+
+void Rooms::join(PlayerId player, const std::string& room) {
+    Client& client = clients_.at(player);
+    if (client.room != room) leaveRoom(player);
+    client.room = room;
+    client.countHeard.reset();
+
+    Members& members = rooms_[room];
+    members.insert(player);
+    const Members audience = members.size() <= smallCompany ? members : Members{player};
+    tell(audience, formatChatLine(ChatVerb::Joined, {loginId(player), chatId(player), room}));
+    for (const PlayerId member : audience) refreshCount(member);
+}
+
+void Rooms::say(PlayerId speaker, std::string_view text) {
+    const std::string& room = clients_.at(speaker).room;
+    if (room.empty()) return;
+    tell(rooms_.at(room), formatChatLine(ChatVerb::Said, {loginId(speaker), chatId(speaker), room, text}));
+}
+
+void Rooms::refreshCount(PlayerId player) {
+    Client& client = clients_.at(player);
+    const std::size_t count = client.room.empty() ? clients_.size() : rooms_.at(client.room).size();
+    if (std::exchange(client.countHeard, count) != count) {
+        client.peer->send(formatChatLine(ChatVerb::Clients, {std::to_string(count)}));
+    }
+}
+
+void Rooms::leaveRoom(PlayerId player) {
+    const std::string room = std::exchange(clients_.at(player).room, {});
+    if (room.empty()) return;
+
+    Members& members = rooms_.at(room);
+    members.erase(player);
+    if (members.empty()) {
+        rooms_.erase(room);
+    } else if (members.size() < smallCompany) {
+        tell(members, formatChatLine(ChatVerb::Left, {loginId(player), chatId(player), room}));
+        for (const PlayerId member : members) refreshCount(member);
+    }
+}
+
+void Rooms::tell(const Members& members, std::string_view line) {
+    for (const PlayerId member : members) clients_.at(member).peer->send(line);
+}
+
+void Rooms::refreshSmallServer() {
+    if (clients_.size() > smallCompany) return;
+    for (const auto& [player, client] : clients_) refreshCount(player);
+}
+
+}  // namespace server

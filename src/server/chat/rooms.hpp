@@ -1,0 +1,56 @@
+// The connected players, the rooms they are in, and the lines that pass between them.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/chat_line.hpp"
+#include "server/chat/peer.hpp"
+#include "server/player_id.hpp"
+
+namespace server {
+
+// A small company hears of every arrival and departure at once. In a crowd that would cost everyone a
+// line for each of them, so there the count waits for each client's next refreshCount().
+class Rooms {
+public:
+    static constexpr std::size_t smallCompany = 16;
+
+    void enter(PlayerId player, Peer& peer);
+    void exit(PlayerId player);
+
+    // Null for a player who is not connected.
+    Peer* peerOf(PlayerId player) const;
+
+    void whisper(PlayerId from, PlayerId to, std::string_view text);
+
+    // Leaves the player's present room first.
+    void join(PlayerId player, const std::string& room);
+
+    // To everyone in the speaker's room, the speaker included.
+    void say(PlayerId speaker, std::string_view text);
+
+    // Sends the client count if it is not the one that this player last heard.
+    void refreshCount(PlayerId player);
+
+private:
+    struct Client {
+        Peer* peer;
+        std::string room;  // Empty while in none.
+        std::optional<std::size_t> countHeard;
+    };
+    using Members = std::unordered_set<PlayerId>;
+
+    void leaveRoom(PlayerId player);
+    void tell(const Members& members, std::string_view line);
+    void refreshSmallServer();
+
+    std::unordered_map<PlayerId, Client> clients_;
+    std::unordered_map<std::string, Members> rooms_;
+};
+
+}  // namespace server

@@ -1,0 +1,37 @@
+#include "server/player_id.hpp"
+
+#include "common/text.hpp"
+
+namespace server {
+namespace {
+
+// Keeps login ids apart from player numbers, and from the 0 that stands for the game itself.
+constexpr std::int64_t loginIdBase = 1'000'000'000;
+constexpr char chatIdPrefix = 'c';
+
+std::optional<PlayerId> numberAbove(std::string_view text, std::int64_t base) {
+    const auto number = common::parseInteger(text);
+    if (!number || *number <= base || text.starts_with('0')) return std::nullopt;
+    return PlayerId{*number - base};
+}
+
+}  // namespace
+
+std::string loginId(PlayerId player) {
+    return std::to_string(loginIdBase + playerNumber(player));
+}
+
+std::optional<PlayerId> parseLoginId(std::string_view text) {
+    return numberAbove(text, loginIdBase);
+}
+
+std::string chatId(PlayerId player) {
+    return chatIdPrefix + std::to_string(playerNumber(player));
+}
+
+std::optional<PlayerId> parseChatId(std::string_view text) {
+    if (!text.starts_with(chatIdPrefix)) return std::nullopt;
+    return numberAbove(text.substr(1), 0);
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#include "server/sandbox/local_server.hpp"
+
+#include <fmt/core.h>
+
+#include "common/resources.hpp"
+
+namespace server {
+namespace {
+
+constexpr HashCost cheapestHash{.passes = 1, .memoryBytes = 8192};
+
+}  // namespace
+
+LocalServer::LocalServer(const Limits& limits, Time start)
+    : now_(start),
+      config_{.dataDir = folder_.path(),
+              .resourceDir = common::resourceDir(),
+              .httpPort = 0,
+              .chatPort = 0,
+              .settings = loadSettings(),
+              .limits = limits,
+              .hashCost = cheapestHash,
+              .clock = [this] { return now(); }} {
+    this->start();
+}
+
+std::string LocalServer::url() const {
+    return fmt::format("http://{}:{}", config_.address, httpPort());
+}
+
+std::string LocalServer::chatAddress() const {
+    return fmt::format("{}:{}", config_.address, chatPort());
+}
+
+void LocalServer::start() {
+    server_.emplace(config_);
+    config_.httpPort = server_->httpPort();
+    config_.chatPort = server_->chatPort();
+}
+
+}  // namespace server

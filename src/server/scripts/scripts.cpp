@@ -1,0 +1,101 @@
+#include "server/scripts/scripts.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "server/scripts/community.hpp"
+#include "server/scripts/leaderboards.hpp"
+#include "server/scripts/matches.hpp"
+#include "server/scripts/messages.hpp"
+#include "server/scripts/records.hpp"
+#include "server/scripts/rewards.hpp"
+#include "server/web/session.hpp"
+
+namespace server {
+
+struct Scripts::Script {
+    Method method;
+    std::string_view path;   // Under the scripts' folder, unless it starts with "/".
+    std::string_view actor;  // The parameter that must name the signed-in player, if there is one.
+    Json (*run)(const Call&);
+};
+
+namespace {
+
+using enum Method;
+
+constexpr std::string_view folder = "/vuzezezuruza/php/";
+
+constexpr Scripts::Script table[] = {
+    {Put, "login.php", "idlogueo", logInWithRecord},
+    {Put, "update.php", "idlogueo", updateRecord},
+
+    {Post, "getreward.php", "idlogueo", rewardState},
+    {Post, "setreward.php", "idlogueo", claimReward},
+
+    {Post, "getnewleaderboard.php", "idlogueo", leaderboard},
+    {Post, "updateleaderboard.php", "idlogueo", postScore},
+
+    {Post, "versus/getperfil.php", "desde", profileByLoginId},
+    {Post, "versus/getperfilporid.php", "desde", profileByNumber},
+    {Post, "versus/amigosonline.php", "id", lobbyFriends},
+    {Get, "versus/amigosonline.php", "id", lobbyFriends},
+    {Post, "versus/usuariobloqueado.php", "desde", block},
+    {Post, "versus/usuariosilenciado.php", "desde", silence},
+    {Post, "versus/usuarioreportado.php", "desde", report},
+    {Post, "versus/getusuariosbloqueados.php", "desde", blockedPlayers},
+    {Post, "versus/getusuariossilenciados.php", "desde", silencedPlayers},
+
+    {Post, "versus/getmensajes.php", "id", listMessages},
+    {Post, "deletenotificaciones.php", "", deleteMessage},
+    {Post, "versus/notificaciones.php", "desde", notifyFriends},
+    {Post, "versus/solicitudamistad.php", "desde", requestFriendship},
+    {Post, "friends.php", "idlogueo", acceptFriendship},
+    {Post, "versus/preferencias.php", "idlogueo", setPreferences},
+
+    {Post, "/chat/ticket", "", chatTicket},
+    {Post, "versus/usermanager.php", "id", announceConnection},
+    {Post, "versus/partidamanager.php", "idjugador", searchMatch},
+    {Post, "versus/purgepartida.php", "idjugador", withdrawSearch},
+    {Post, "getpalabra.php", "", matchWord},
+    {Post, "versus/getganadosyperdidos.php", "id1", winsAndLosses},
+    {Post, "versus/updateresultado.php", "idjugador1", reportWin},
+};
+
+std::string fullPath(std::string_view path) {
+    return std::string(path.starts_with('/') ? "" : folder).append(path);
+}
+
+}  // namespace
+
+Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman)
+    : clock_(config.clock),
+      databaseName_(config.settings.databaseName),
+      words_(config.resourceDir / "words"),
+      store_(store),
+      live_(live),
+      postman_(postman) {}
+
+void Scripts::addRoutes(Router& router) {
+    for (const Script& script : table) {
+        router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
+            store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
+                return run(script, request, store);
+            });
+        });
+    }
+}
+
+Response Scripts::run(const Script& script, const Request& request, Store& store) {
+    const Time now = clock_();
+    const PlayerId caller = signedInPlayer(request, store, now);
+    const Params params(request.query);
+    if (!script.actor.empty() && params.player(script.actor) != caller) {
+        throw Refusal(Status::Forbidden, "signed in as another player");
+    }
+    if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");
+
+    const Call call{caller, now, params, request.body, store, live_, postman_, words_};
+    return {.body = script.run(call).dump()};
+}
+
+}  // namespace server

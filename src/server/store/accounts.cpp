@@ -1,0 +1,46 @@
+#include "server/store/accounts.hpp"
+
+#include "common/text.hpp"
+#include "server/secrets.hpp"
+#include "server/store/database.hpp"
+
+namespace server {
+namespace {
+
+constexpr int tokensKept = 10;
+
+}  // namespace
+
+std::optional<PlayerId> Accounts::create(std::string_view name, std::string_view passwordHash, Time now) {
+    if (credentials(name)) return std::nullopt;
+    return database_.value<PlayerId>(
+        "INSERT INTO players (name, name_key, password_hash, last_seen) VALUES (?, ?, ?, ?) RETURNING id",
+        name, common::upper(name), passwordHash, now);
+}
+
+std::optional<Credentials> Accounts::credentials(std::string_view name) {
+    return database_.row(
+        [](Row row) {
+            return Credentials{row.next<PlayerId>(), row.next<std::string>()};
+        },
+        "SELECT id, password_hash FROM players WHERE name_key = ?", common::upper(name));
+}
+
+std::string Accounts::issueToken(PlayerId player, TokenKind kind, Time now) {
+    std::string token = randomToken();
+    database_.run("INSERT INTO sessions VALUES (?, ?, ?, ?)", tokenDigest(token), kind, player,
+                  now + lifetime(kind));
+    database_.run(
+        "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ? AND kind = ? "
+        "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        player, kind, tokensKept);
+    return token;
+}
+
+std::optional<PlayerId> Accounts::ownerOf(std::string_view token, TokenKind kind, Time now) {
+    return database_.value<PlayerId>(
+        "SELECT player FROM sessions WHERE digest = ? AND kind = ? AND expires > ?", tokenDigest(token), kind,
+        now);
+}
+
+}  // namespace server

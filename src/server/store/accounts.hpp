@@ -1,0 +1,45 @@
+// Names, password hashes and the tokens that stand for a signed-in player.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/calendar.hpp"
+#include "server/player_id.hpp"
+
+namespace server {
+
+class Database;
+
+struct Credentials {
+    PlayerId player;
+    std::string passwordHash;
+};
+
+enum class TokenKind {
+    Cookie = 1,  // Long-lived, and good for everything.
+    Access = 2,  // Short-lived, and good for the graph paths only.
+};
+
+constexpr std::chrono::seconds lifetime(TokenKind kind) {
+    return kind == TokenKind::Cookie ? std::chrono::days(180) : std::chrono::hours(1);
+}
+
+class Accounts {
+public:
+    explicit Accounts(Database& database) : database_(database) {}
+
+    // Nothing when the name is taken, in whatever case.
+    std::optional<PlayerId> create(std::string_view name, std::string_view passwordHash, Time now);
+    std::optional<Credentials> credentials(std::string_view name);
+
+    // A player keeps only his newest few tokens of each kind.
+    std::string issueToken(PlayerId player, TokenKind kind, Time now);
+    std::optional<PlayerId> ownerOf(std::string_view token, TokenKind kind, Time now);
+
+private:
+    Database& database_;
+};
+
+}  // namespace server

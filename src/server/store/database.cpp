@@ -1,0 +1,51 @@
+#include "server/store/database.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "server/store/schema.hpp"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int busyTimeoutMs = 2000;
+
+// SQLite gives its journal files the permissions of the database, so they are set before it opens.
+fs::path createPrivateFile(const fs::path& folder) {
+    fs::create_directories(folder);
+    const fs::path file = folder / "vuzezezuruza.sqlite3";
+    if (!fs::exists(file)) {
+        if (!std::ofstream(file)) throw std::runtime_error("cannot create a file in it");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    return file;
+}
+
+void createTables(SQLite::Database& connection) {
+    SQLite::Transaction transaction(connection);
+    const int version = connection.execAndGet("PRAGMA user_version").getInt();
+    if (version > schemaVersion) throw std::runtime_error("it belongs to a newer version of the server");
+    if (version == 0) connection.exec(schema);
+    // Written at every start, which also proves that the file can be written.
+    connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    transaction.commit();
+}
+
+SQLite::Database open(const fs::path& folder) try {
+    SQLite::Database connection(createPrivateFile(folder).string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    createTables(connection);
+    return connection;
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.what()));
+}
+
+}  // namespace
+
+Database::Database(const fs::path& folder) : connection_(open(folder)) {}
+
+}  // namespace server

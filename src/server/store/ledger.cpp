@@ -1,0 +1,48 @@
+#include "server/store/ledger.hpp"
+
+#include <algorithm>
+
+#include "server/store/database.hpp"
+
+namespace server {
+namespace {
+
+// The popup's countdown offers the claim one tick early, and both clocks drop their fractions.
+constexpr std::chrono::seconds claimGrace{2};
+
+std::chrono::seconds periodAt(Time now) {
+    return weekdayOf(now) == Ledger::happyDay ? Ledger::rewardPeriod / 2 : Ledger::rewardPeriod;
+}
+
+}  // namespace
+
+Settlement Ledger::settle(PlayerId winner, PlayerId loser, std::int64_t bet, Time now) {
+    startSeason(now);
+    const auto purse = database_.value<std::int64_t>("SELECT coins FROM players WHERE id = ?", loser).value();
+    const std::int64_t taken = std::min(bet, purse);
+    const std::int64_t left = purse - taken;
+    database_.run(
+        "UPDATE players SET coins = coins + ?, wins = wins + 1, season_wins = season_wins + 1 WHERE id = ?",
+        taken, winner);
+    database_.run("UPDATE players SET coins = ?, losses = losses + 1 WHERE id = ?",
+                  std::max(left, fewestCoins), loser);
+    return {.loserToppedUp = left < fewestCoins};
+}
+
+Time Ledger::lastReward(PlayerId player) {
+    return database_.value<Time>("SELECT last_reward FROM players WHERE id = ?", player).value();
+}
+
+bool Ledger::grantReward(PlayerId player, std::int64_t coins, Time now) {
+    if (now + claimGrace < lastReward(player) + periodAt(now)) return false;
+    database_.run("UPDATE players SET coins = coins + ?, last_reward = ? WHERE id = ?", coins, now, player);
+    return true;
+}
+
+void Ledger::startSeason(Time now) {
+    if (database_.run("UPDATE season SET month = ?1 WHERE month < ?1", monthText(now)) > 0) {
+        database_.run("UPDATE players SET season_wins = 0 WHERE season_wins > 0");
+    }
+}
+
+}  // namespace server

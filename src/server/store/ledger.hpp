@@ -1,0 +1,41 @@
+// The only place where coins, wins and losses change.
+#pragma once
+
+#include <cstdint>
+
+#include "server/calendar.hpp"
+#include "server/player_id.hpp"
+
+namespace server {
+
+class Database;
+
+struct Settlement {
+    bool loserToppedUp;
+};
+
+class Ledger {
+public:
+    static constexpr std::int64_t fewestCoins = 100;
+    static constexpr std::int64_t largestReward = 15'000;
+    static constexpr std::chrono::seconds rewardPeriod = std::chrono::hours(24);
+    static constexpr std::chrono::weekday happyDay = std::chrono::Friday;  // Halves the period.
+
+    explicit Ledger(Database& database) : database_(database) {}
+
+    // Moves the bet, or as much of it as the loser has.
+    Settlement settle(PlayerId winner, PlayerId loser, std::int64_t bet, Time now);
+
+    Time lastReward(PlayerId player);
+
+    // False while the period since the last reward still runs.
+    bool grantReward(PlayerId player, std::int64_t coins, Time now);
+
+    // Sets the monthly wins back to zero if a new month has begun.
+    void startSeason(Time now);
+
+private:
+    Database& database_;
+};
+
+}  // namespace server

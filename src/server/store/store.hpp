@@ -1,0 +1,37 @@
+// Everything that is kept on disk. One thread at a time.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "server/store/accounts.hpp"
+#include "server/store/inbox.hpp"
+#include "server/store/ledger.hpp"
+#include "server/store/players.hpp"
+#include "server/store/rankings.hpp"
+#include "server/store/relations.hpp"
+
+namespace server {
+
+class Store {
+public:
+    // Throws if the folder cannot be used.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+
+    // What the work changes is on disk when this returns, and none of it is if the work throws.
+    void transact(const std::function<void()>& work);
+
+    Accounts accounts() { return Accounts(*database_); }
+    Players players() { return Players(*database_); }
+    Ledger ledger() { return Ledger(*database_); }
+    Relations relations() { return Relations(*database_); }
+    Inbox inbox() { return Inbox(*database_); }
+    Rankings rankings() { return Rankings(*database_); }
+
+private:
+    std::unique_ptr<Database> database_;
+};
+
+}  // namespace server

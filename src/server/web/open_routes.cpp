@@ -1,0 +1,46 @@
+#include "server/web/open_routes.hpp"
+
+#include <fmt/core.h>
+
+#include "server/web/files.hpp"
+
+namespace server {
+namespace {
+
+void addStatusCheck(Router& router) {
+    for (const Method method : {Method::Get, Method::Post}) {
+        router.addFixed(method, "/vuzezezuruza/php/appversion.php",
+                        {.body = R"({"actualiza":false,"multijugador":1})"});
+    }
+}
+
+void addProbe(Router& router, const Clock& clock) {
+    router.add(Method::Get, "/vorta/fecha.php", [clock](const Request&, const Respond& respond) {
+        respond({.body = fmt::format(R"({{"date":"{}"}})", dateText(clock()))});
+    });
+}
+
+void addPages(Router& router, const std::filesystem::path& folder) {
+    for (auto& [name, html] : readFolder(folder)) {
+        router.addFixed(Method::Get, "/vuzezezuruza/" + name,
+                        {.contentType = "text/html; charset=utf-8", .body = std::move(html)});
+    }
+}
+
+// Opponents and friends get to see a device's token, so it only names the device and opens nothing.
+void addPushRegistration(Router& router) {
+    router.add(Method::Post, "/push/register", [](const Request&, const Respond& respond) {
+        respond({.body = fmt::format(R"({{"token":"{}"}})", randomToken())});
+    });
+}
+
+}  // namespace
+
+void addOpenRoutes(Router& router, const Config& config) {
+    addStatusCheck(router);
+    addProbe(router, config.clock);
+    addPages(router, config.resourceDir / "pages");
+    addPushRegistration(router);
+}
+
+}  // namespace server
