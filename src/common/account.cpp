@@ -27,12 +27,12 @@ bool visibleWord(const std::string& word) {
 }  // namespace
 
 bool validName(std::string_view name) {
-    return lengthWithin(name, shortestName, longestName) &&
+    return lengthWithin(name, kShortestName, kLongestName) &&
            std::ranges::all_of(split(name, ' '), visibleWord);
 }
 
 bool validPassword(std::string_view password) {
-    return lengthWithin(password, shortestPassword, longestPassword);
+    return lengthWithin(password, kShortestPassword, kLongestPassword);
 }
 
 }  // namespace common

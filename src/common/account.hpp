@@ -6,13 +6,13 @@
 
 namespace common {
 
-inline constexpr std::string_view sessionCookieName = "vuzezezuruza_session";
+inline constexpr std::string_view kSessionCookieName = "vuzezezuruza_session";
 
 // In characters.
-inline constexpr std::size_t shortestName = 2;
-inline constexpr std::size_t longestName = 40;
-inline constexpr std::size_t shortestPassword = 6;
-inline constexpr std::size_t longestPassword = 128;
+inline constexpr std::size_t kShortestName = 2;
+inline constexpr std::size_t kLongestName = 40;
+inline constexpr std::size_t kShortestPassword = 6;
+inline constexpr std::size_t kLongestPassword = 128;
 
 // Visible characters, with single blanks between words and none at either end.
 bool validName(std::string_view name);

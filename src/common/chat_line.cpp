@@ -14,14 +14,14 @@ struct Form {
     std::size_t fields;
 };
 
-constexpr std::array forms{
+constexpr std::array kForms{
     Form{ChatVerb::Hello, "HELLO", 3},     Form{ChatVerb::Listen, "LISTEN", 3},
     Form{ChatVerb::Whisper, "TO", 2},      Form{ChatVerb::Join, "JOIN", 1},
     Form{ChatVerb::Say, "SAY", 1},         Form{ChatVerb::Ping, "PING", 0},
     Form{ChatVerb::Welcome, "WELCOME", 1}, Form{ChatVerb::Refused, "REFUSED", 1},
     Form{ChatVerb::Whispered, "FROM", 3},  Form{ChatVerb::Said, "SAID", 4},
     Form{ChatVerb::Joined, "JOINED", 3},   Form{ChatVerb::Left, "LEFT", 3},
-    Form{ChatVerb::Clients, "CLIENTS", 1}, Form{ChatVerb::Notice, "NOTICE", 0},
+    Form{ChatVerb::Clients, "CLIENTS", 2}, Form{ChatVerb::Notice, "NOTICE", 0},
     Form{ChatVerb::Pong, "PONG", 0},
 };
 
@@ -35,15 +35,15 @@ std::string_view takeUntilTab(std::string_view& text) {
 }  // namespace
 
 std::string formatChatLine(ChatVerb verb, std::initializer_list<std::string_view> fields) {
-    std::string line(std::ranges::find(forms, verb, &Form::verb)->word);
+    std::string line(std::ranges::find(kForms, verb, &Form::verb)->word);
     for (const std::string_view field : fields) line.append("\t").append(replaceAll(field, "\n", "//"));
     line += '\n';
     return line;
 }
 
 std::optional<ChatLine> parseChatLine(std::string_view line) {
-    const auto form = std::ranges::find(forms, takeUntilTab(line), &Form::word);
-    if (form == forms.end()) return std::nullopt;
+    const auto form = std::ranges::find(kForms, takeUntilTab(line), &Form::word);
+    if (form == kForms.end()) return std::nullopt;
     if (form->fields == 0 && !line.empty()) return std::nullopt;
 
     ChatLine parsed{.verb = form->verb};
@@ -58,7 +58,7 @@ std::optional<ChatLine> parseChatLine(std::string_view line) {
 }
 
 bool whisperFits(std::string_view chatId, std::string_view text) {
-    return formatChatLine(ChatVerb::Whisper, {chatId, text}).size() <= maxChatLineBytes;
+    return formatChatLine(ChatVerb::Whisper, {chatId, text}).size() <= kMaxChatLineBytes;
 }
 
 }  // namespace common

@@ -11,7 +11,7 @@
 namespace common {
 
 // The longest line a client may send, its line feed included.
-inline constexpr std::size_t maxChatLineBytes = 1024;
+inline constexpr std::size_t kMaxChatLineBytes = 1024;
 
 enum class ChatVerb {
     // From a client.
@@ -29,7 +29,7 @@ enum class ChatVerb {
     Said,       // login name, chat id, room, text
     Joined,     // login name, chat id, room
     Left,       // login name, chat id, room
-    Clients,    // how many are in the client's room, or connected at all while it is in none
+    Clients,    // count, some or all of them as "name:id,name:id"; of the room, or else of the whole server
     Notice,
     Pong,
 };

@@ -8,7 +8,7 @@
 namespace common {
 namespace {
 
-constexpr std::u32string_view teclables = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÑÁÉÍÓÚ ";
+constexpr std::u32string_view kTeclables = U"ABCDEFGHIJKLMNOPQRSTUVWXYZÑÁÉÍÓÚ ";
 
 EntradaPalabra leeEntrada(std::string_view linea) {
     if (linea.ends_with('\r')) linea.remove_suffix(1);
@@ -27,7 +27,7 @@ const Categoria* buscaCategoria(int numero) {
 bool jugable(std::string_view respuesta) {
     const std::u32string letras = decode(upper(respuesta));
     return letras.find_first_not_of(U' ') != std::u32string::npos &&
-           letras.find_first_not_of(teclables) == std::u32string::npos;
+           letras.find_first_not_of(kTeclables) == std::u32string::npos;
 }
 
 std::string primeraFrase(std::string_view definicion) {

@@ -15,8 +15,8 @@ bool isAlphanumeric(char c) {
 }
 
 bool isHarmlessInQuery(char c) {
-    constexpr std::string_view punctuation = "-._~!$'()*,;:@/?=";
-    return isAlphanumeric(c) || punctuation.find(c) != std::string_view::npos;
+    constexpr std::string_view kPunctuation = "-._~!$'()*,;:@/?=";
+    return isAlphanumeric(c) || kPunctuation.find(c) != std::string_view::npos;
 }
 
 std::string percentEscape(char byte) {

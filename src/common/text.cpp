@@ -10,8 +10,8 @@
 namespace common {
 namespace {
 
-constexpr char32_t replacementCharacter = U'\uFFFD';
-constexpr std::size_t longestId = 64;
+constexpr char32_t kReplacementCharacter = U'\uFFFD';
+constexpr std::size_t kLongestId = 64;
 
 struct Character {
     char32_t value;
@@ -23,7 +23,7 @@ Character firstCharacter(std::string_view text) {
     utf8proc_int32_t value = 0;
     const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
                                         static_cast<utf8proc_ssize_t>(text.size()), &value);
-    if (bytes <= 0) return {.value = replacementCharacter, .bytes = 1, .valid = false};
+    if (bytes <= 0) return {.value = kReplacementCharacter, .bytes = 1, .valid = false};
     return {.value = static_cast<char32_t>(value), .bytes = static_cast<std::size_t>(bytes), .valid = true};
 }
 
@@ -125,7 +125,7 @@ std::string numberText(double number) {
 }
 
 bool safeId(std::string_view id) {
-    return !id.empty() && id.size() <= longestId && std::ranges::all_of(id, isIdCharacter);
+    return !id.empty() && id.size() <= kLongestId && std::ranges::all_of(id, isIdCharacter);
 }
 
 }  // namespace common

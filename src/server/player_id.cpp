@@ -6,8 +6,8 @@ namespace server {
 namespace {
 
 // Keeps login ids apart from player numbers, and from the 0 that stands for the game itself.
-constexpr std::int64_t loginIdBase = 1'000'000'000;
-constexpr char chatIdPrefix = 'c';
+constexpr std::int64_t kLoginIdBase = 1'000'000'000;
+constexpr char kChatIdPrefix = 'c';
 
 std::optional<PlayerId> numberAbove(std::string_view text, std::int64_t base) {
     const auto number = common::parseInteger(text);
@@ -18,19 +18,19 @@ std::optional<PlayerId> numberAbove(std::string_view text, std::int64_t base) {
 }  // namespace
 
 std::string loginId(PlayerId player) {
-    return std::to_string(loginIdBase + playerNumber(player));
+    return std::to_string(kLoginIdBase + playerNumber(player));
 }
 
 std::optional<PlayerId> parseLoginId(std::string_view text) {
-    return numberAbove(text, loginIdBase);
+    return numberAbove(text, kLoginIdBase);
 }
 
 std::string chatId(PlayerId player) {
-    return chatIdPrefix + std::to_string(playerNumber(player));
+    return kChatIdPrefix + std::to_string(playerNumber(player));
 }
 
 std::optional<PlayerId> parseChatId(std::string_view text) {
-    if (!text.starts_with(chatIdPrefix)) return std::nullopt;
+    if (!text.starts_with(kChatIdPrefix)) return std::nullopt;
     return numberAbove(text.substr(1), 0);
 }
 

@@ -19,7 +19,7 @@ TEST(ChatLine, RejectsUnknownVerbsAndWrongFields) {
 }
 
 TEST(ChatLine, TheLimitCountsFramingAndDoubledLineFeeds) {
-    const std::string longest(maxChatLineBytes - std::string_view("TO\tc7\t\n").size(), 'x');
+    const std::string longest(kMaxChatLineBytes - std::string_view("TO\tc7\t\n").size(), 'x');
     EXPECT_TRUE(whisperFits("c7", longest));
     EXPECT_FALSE(whisperFits("c7", longest + "x"));
     EXPECT_FALSE(whisperFits("c7", longest.substr(1) + "\n"));

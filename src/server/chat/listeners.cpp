@@ -5,13 +5,13 @@
 namespace server {
 namespace {
 
-constexpr std::size_t devicesPerPlayer = 4;
+constexpr std::size_t kDevicesPerPlayer = 4;
 
 }  // namespace
 
 void Listeners::add(PlayerId player, Peer& peer) {
     std::vector<Peer*>& devices = devices_[player];
-    if (devices.size() == devicesPerPlayer) {
+    if (devices.size() == kDevicesPerPlayer) {
         devices.front()->close();
         devices.erase(devices.begin());
     }

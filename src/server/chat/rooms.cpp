@@ -38,7 +38,7 @@ void Rooms::join(PlayerId player, const std::string& room) {
 
     Members& members = rooms_[room];
     members.insert(player);
-    const Members audience = members.size() <= smallCompany ? members : Members{player};
+    const Members audience = members.size() <= kSmallCompany ? members : Members{player};
     tell(audience, formatChatLine(ChatVerb::Joined, {loginId(player), chatId(player), room}));
     for (const PlayerId member : audience) refreshCount(member);
 }
@@ -52,9 +52,25 @@ void Rooms::say(PlayerId speaker, std::string_view text) {
 void Rooms::refreshCount(PlayerId player) {
     Client& client = clients_.at(player);
     const std::size_t count = client.room.empty() ? clients_.size() : rooms_.at(client.room).size();
-    if (std::exchange(client.countHeard, count) != count) {
-        client.peer->send(formatChatLine(ChatVerb::Clients, {std::to_string(count)}));
+    if (std::exchange(client.countHeard, count) == count) return;
+    const Members named = count <= kSmallCompany ? companyOf(client) : Members{player};
+    client.peer->send(formatChatLine(ChatVerb::Clients, {std::to_string(count), listText(named)}));
+}
+
+Rooms::Members Rooms::companyOf(const Client& client) const {
+    if (!client.room.empty()) return rooms_.at(client.room);
+    Members everyone;
+    for (const auto& [player, connected] : clients_) everyone.insert(player);
+    return everyone;
+}
+
+std::string Rooms::listText(const Members& members) {
+    std::string text;
+    for (const PlayerId member : members) {
+        if (!text.empty()) text += ',';
+        text += loginId(member) + ':' + chatId(member);
     }
+    return text;
 }
 
 void Rooms::leaveRoom(PlayerId player) {
@@ -65,7 +81,7 @@ void Rooms::leaveRoom(PlayerId player) {
     members.erase(player);
     if (members.empty()) {
         rooms_.erase(room);
-    } else if (members.size() < smallCompany) {
+    } else if (members.size() < kSmallCompany) {
         tell(members, formatChatLine(ChatVerb::Left, {loginId(player), chatId(player), room}));
         for (const PlayerId member : members) refreshCount(member);
     }
@@ -76,7 +92,7 @@ void Rooms::tell(const Members& members, std::string_view line) {
 }
 
 void Rooms::refreshSmallServer() {
-    if (clients_.size() > smallCompany) return;
+    if (clients_.size() > kSmallCompany) return;
     for (const auto& [player, client] : clients_) refreshCount(player);
 }
 

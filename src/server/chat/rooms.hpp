@@ -18,7 +18,7 @@ namespace server {
 // line for each of them, so there the count waits for each client's next refreshCount().
 class Rooms {
 public:
-    static constexpr std::size_t smallCompany = 16;
+    static constexpr std::size_t kSmallCompany = 16;
 
     void enter(PlayerId player, Peer& peer);
     void exit(PlayerId player);
@@ -34,7 +34,8 @@ public:
     // To everyone in the speaker's room, the speaker included.
     void say(PlayerId speaker, std::string_view text);
 
-    // Sends the client count if it is not the one that this player last heard.
+    // Sends the client list if its count is not the one that this player last heard. Of a crowd it names
+    // only himself.
     void refreshCount(PlayerId player);
 
 private:
@@ -45,6 +46,8 @@ private:
     };
     using Members = std::unordered_set<PlayerId>;
 
+    Members companyOf(const Client& client) const;
+    static std::string listText(const Members& members);
     void leaveRoom(PlayerId player);
     void tell(const Members& members, std::string_view line);
     void refreshSmallServer();

@@ -15,10 +15,10 @@ struct Form {
     char beforeValue;
 };
 
-constexpr Form liveForm{']', '['};
-constexpr Form earlierForm{'|', ':'};
+constexpr Form kLiveForm{']', '['};
+constexpr Form kEarlierForm{'|', ':'};
 
-constexpr std::array<std::pair<std::string_view, Kind>, 7> codes{{
+constexpr std::array<std::pair<std::string_view, Kind>, 7> kCodes{{
     {"pasarmisdatos", Kind::Deal},
     {"devuelvomisdatos", Kind::DealAnswered},
     {"invitacionajuego", Kind::Invitation},
@@ -52,19 +52,19 @@ std::optional<Terms> readTerms(std::optional<std::string_view> matchIdText,
 
 std::optional<MatchSignal> readControl(std::string_view text, Form form, std::string_view code) {
     if (code == "muerto" && field(text, form, "abortada") == "true") return MatchSignal{Kind::Aborted};
-    const auto known = std::ranges::find(codes, code, &decltype(codes)::value_type::first);
-    if (known == codes.end()) return std::nullopt;
+    const auto known = std::ranges::find(kCodes, code, &decltype(kCodes)::value_type::first);
+    if (known == kCodes.end()) return std::nullopt;
     return MatchSignal{known->second,
-                       readTerms(field(text, form, "idpartida"), field(text, liveForm, "apuesta"))};
+                       readTerms(field(text, form, "idpartida"), field(text, kLiveForm, "apuesta"))};
 }
 
 }  // namespace
 
 std::optional<MatchSignal> readMatchSignal(std::string_view text) {
-    for (const Form form : {liveForm, earlierForm}) {
+    for (const Form form : {kLiveForm, kEarlierForm}) {
         if (const auto code = field(text, form, "codigo")) return readControl(text, form, *code);
     }
-    if (field(text, liveForm, "revancha") == "true") return MatchSignal{Kind::RematchWanted};
+    if (field(text, kLiveForm, "revancha") == "true") return MatchSignal{Kind::RematchWanted};
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t ticketsHeld = 4;
+constexpr std::size_t kTicketsHeld = 4;
 
 }  // namespace
 
@@ -13,8 +13,8 @@ std::string Tickets::issue(PlayerId player, Time now) {
     std::string ticket = randomToken();
     const std::scoped_lock lock(mutex_);
     std::vector<Ticket>& tickets = held_[player];
-    if (tickets.size() == ticketsHeld) tickets.erase(tickets.begin());
-    tickets.push_back({.digest = tokenDigest(ticket), .expires = now + lifetime});
+    if (tickets.size() == kTicketsHeld) tickets.erase(tickets.begin());
+    tickets.push_back({.digest = tokenDigest(ticket), .expires = now + kLifetime});
     return ticket;
 }
 

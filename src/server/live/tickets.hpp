@@ -14,7 +14,7 @@ namespace server {
 
 class Tickets {
 public:
-    static constexpr std::chrono::seconds lifetime{60};
+    static constexpr std::chrono::seconds kLifetime{60};
 
     // A player holds only his newest few tickets.
     std::string issue(PlayerId player, Time now);

@@ -14,7 +14,7 @@ using boost::system::error_code;
 using SteadyClock = std::chrono::steady_clock;
 
 // The kernel would otherwise let the buffer of a reader that has stopped grow to megabytes.
-constexpr int socketBufferBytes = 64 * 1024;
+constexpr int kSocketBufferBytes = 64 * 1024;
 
 // A read is always pending, and the one that fails tells the relay that the connection is gone.
 class ChatConnection final : public Peer, public std::enable_shared_from_this<ChatConnection> {
@@ -24,7 +24,7 @@ public:
 
     void start() {
         socket_.non_blocking(true);
-        socket_.set_option(Socket::send_buffer_size(socketBufferBytes));
+        socket_.set_option(Socket::send_buffer_size(kSocketBufferBytes));
         read();
         awaitHeartbeat();
     }
@@ -91,8 +91,8 @@ private:
     const Limits& limits_;
     Relay& relay_;
     SteadyClock::time_point lastLine_ = SteadyClock::now();
-    std::array<char, common::maxChatLineBytes> chunk_{};
-    common::LineBuffer lines_{common::maxChatLineBytes};
+    std::array<char, common::kMaxChatLineBytes> chunk_{};
+    common::LineBuffer lines_{common::kMaxChatLineBytes};
     std::string unsent_;
 };
 

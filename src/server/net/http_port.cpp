@@ -21,7 +21,7 @@ namespace http = boost::beast::http;
 using boost::system::error_code;
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr std::size_t readBytes = 4096;
+constexpr std::size_t kReadBytes = 4096;
 
 Method methodOf(http::verb verb) {
     switch (verb) {
@@ -96,7 +96,7 @@ private:
     }
 
     void read() {
-        socket_.async_read_some(input_.prepare(readBytes),
+        socket_.async_read_some(input_.prepare(kReadBytes),
                                 [self = shared_from_this()](error_code error, std::size_t bytes) {
                                     if (error) return;
                                     self->input_.commit(bytes);
@@ -129,7 +129,7 @@ private:
     // Closing with input unread would reset the connection before the peer has read its refusal.
     void drain() {
         input_.clear();
-        socket_.async_read_some(input_.prepare(readBytes),
+        socket_.async_read_some(input_.prepare(kReadBytes),
                                 [self = shared_from_this()](error_code error, std::size_t) {
                                     if (!error) self->drain();
                                 });

@@ -12,7 +12,7 @@ using asio::ip::tcp;
 using boost::system::error_code;
 
 // Out of file descriptors, accepting fails at once; without a pause it would spin.
-constexpr std::chrono::milliseconds pauseAfterFailure{100};
+constexpr std::chrono::milliseconds kPauseAfterFailure{100};
 
 class Listener : public std::enable_shared_from_this<Listener> {
 public:
@@ -32,7 +32,7 @@ public:
 
 private:
     void acceptLater() {
-        pause_.expires_after(pauseAfterFailure);
+        pause_.expires_after(kPauseAfterFailure);
         pause_.async_wait([self = shared_from_this()](error_code) { self->accept(); });
     }
 

@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr HashCost cheapestHash{.passes = 1, .memoryBytes = 8192};
+constexpr HashCost kCheapestHash{.passes = 1, .memoryBytes = 8192};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ LocalServer::LocalServer(const Limits& limits, Time start)
               .chatPort = 0,
               .settings = loadSettings(),
               .limits = limits,
-              .hashCost = cheapestHash,
+              .hashCost = kCheapestHash,
               .clock = [this] { return now(); }} {
     this->start();
 }

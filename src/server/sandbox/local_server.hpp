@@ -14,10 +14,10 @@ namespace server {
 class LocalServer {
 public:
     // Noon on a Monday, far from the happy hour and from the end of the month.
-    static constexpr Time defaultStart =
+    static constexpr Time kDefaultStart =
         std::chrono::sys_days(std::chrono::year(2025) / 3 / 10) + std::chrono::hours(12);
 
-    explicit LocalServer(const Limits& limits = {}, Time start = defaultStart);
+    explicit LocalServer(const Limits& limits = {}, Time start = kDefaultStart);
 
     std::uint16_t httpPort() const { return config_.httpPort; }
     std::uint16_t chatPort() const { return config_.chatPort; }

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t longestPushToken = 256;
+constexpr std::size_t kLongestPushToken = 256;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ Player Call::otherPlayer(std::string_view key) const {
 }
 
 void Call::keepPushToken() const {
-    const std::string token = params.text("pushtoken", longestPushToken);
+    const std::string token = params.text("pushtoken", kLongestPushToken);
     if (!token.empty()) store.players().setPushToken(caller, token);
 }
 

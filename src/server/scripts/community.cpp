@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t longestReason = 200;
+constexpr std::size_t kLongestReason = 200;
 
 Json publicRow(const Player& player) {
     return {{"idlogueo", loginId(player.id)}, {"idjugador", playerNumber(player.id)},
@@ -104,7 +104,7 @@ Json silence(const Call& call) {
 
 Json report(const Call& call) {
     const PlayerId other = call.otherPlayer("hacia").id;
-    const std::string reason = call.params.text("motivo", longestReason);
+    const std::string reason = call.params.text("motivo", kLongestReason);
     if (reason.empty()) Params::reject("motivo");
     call.store.relations().report(call.caller, other, reason, call.now);
     return success();

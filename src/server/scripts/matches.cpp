@@ -8,12 +8,12 @@
 namespace server {
 namespace {
 
-constexpr int anyCategory = 100;
+constexpr int kAnyCategory = 100;
 
 // The game has two ways to say "any": 0 and 100.
 int readCategory(const Params& params) {
-    const auto category = static_cast<int>(params.integer("categoria", {0, anyCategory}));
-    if (category == 0 || category == anyCategory) return anyCategory;
+    const auto category = static_cast<int>(params.integer("categoria", {0, kAnyCategory}));
+    if (category == 0 || category == kAnyCategory) return kAnyCategory;
     if (!common::buscaCategoria(category)) Params::reject("categoria");
     return category;
 }

@@ -5,9 +5,9 @@
 namespace server {
 namespace {
 
-constexpr std::size_t longestText = 400;
+constexpr std::size_t kLongestText = 400;
 
-constexpr std::pair<std::string_view, MessageKind> preferences[] = {
+constexpr std::pair<std::string_view, MessageKind> kPreferences[] = {
     {"amigoconectado", MessageKind::FriendOnline},
     {"invitacionajuego", MessageKind::Invitation},
     {"solicitudamistad", MessageKind::FriendRequest},
@@ -27,8 +27,8 @@ Message readMessage(const Call& call) {
     return {.sender = call.caller,
             .kind = call.params.choice<MessageKind>(
                 "tipo", {{"1", MessageKind::FriendOnline}, {"4", MessageKind::RequestAccepted}}),
-            .title = call.params.text("titulo", longestText),
-            .body = call.params.text("cuerpo", longestText)};
+            .title = call.params.text("titulo", kLongestText),
+            .body = call.params.text("cuerpo", kLongestText)};
 }
 
 // The game sends an acceptance and its notice side by side, so the notice may come first.
@@ -89,7 +89,7 @@ Json acceptFriendship(const Call& call) {
 }
 
 Json setPreferences(const Call& call) {
-    for (const auto& [key, kind] : preferences) {
+    for (const auto& [key, kind] : kPreferences) {
         call.store.inbox().setMuted(call.caller, kind, call.params.integer(key, {0, 1}) == 1);
     }
     call.keepPushToken();

@@ -5,8 +5,8 @@
 namespace server {
 namespace {
 
-constexpr int deepestRecord = 32;
-constexpr std::size_t longestEmail = 254;
+constexpr int kDeepestRecord = 32;
+constexpr std::size_t kLongestEmail = 254;
 
 struct Upload {
     CloudCopy copy;
@@ -19,7 +19,7 @@ struct Upload {
 
 Json parseRecord(std::string_view body) {
     const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > deepestRecord) refuseRecord("nested too deeply");
+        if (depth > kDeepestRecord) refuseRecord("nested too deeply");
         return true;
     };
     // The parser takes a zero byte for the end, and would not look at what follows it.
@@ -33,13 +33,13 @@ std::int64_t amount(const Json& record, const std::string& key, std::int64_t oth
     const auto field = record.find(key);
     if (field == record.end() || !field->is_number()) return otherwise;
     const auto value = field->get<double>();
-    if (value < 0 || value > static_cast<double>(anyAmount.most)) refuseRecord(key + " is out of range");
+    if (value < 0 || value > static_cast<double>(kAnyAmount.most)) refuseRecord(key + " is out of range");
     return static_cast<std::int64_t>(value);
 }
 
 Upload readUpload(const Call& call) {
     const Json record = parseRecord(call.body);
-    return {.copy = {.email = call.params.text("email", longestEmail),
+    return {.copy = {.email = call.params.text("email", kLongestEmail),
                      .record = std::string(call.body),
                      .uploaded = call.now},
             .progress = {.xp = call.params.optionalInteger("xp").value_or(amount(record, "xp", 0)),

@@ -23,9 +23,9 @@ namespace {
 
 using enum Method;
 
-constexpr std::string_view folder = "/vuzezezuruza/php/";
+constexpr std::string_view kFolder = "/vuzezezuruza/php/";
 
-constexpr Scripts::Script table[] = {
+constexpr Scripts::Script kTable[] = {
     {Put, "login.php", "idlogueo", logInWithRecord},
     {Put, "update.php", "idlogueo", updateRecord},
 
@@ -62,7 +62,7 @@ constexpr Scripts::Script table[] = {
 };
 
 std::string fullPath(std::string_view path) {
-    return std::string(path.starts_with('/') ? "" : folder).append(path);
+    return std::string(path.starts_with('/') ? "" : kFolder).append(path);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& p
       postman_(postman) {}
 
 void Scripts::addRoutes(Router& router) {
-    for (const Script& script : table) {
+    for (const Script& script : kTable) {
         router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
             store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
                 return run(script, request, store);

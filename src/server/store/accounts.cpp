@@ -7,7 +7,7 @@
 namespace server {
 namespace {
 
-constexpr int tokensKept = 10;
+constexpr int kTokensKept = 10;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::string Accounts::issueToken(PlayerId player, TokenKind kind, Time now) {
     database_.run(
         "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ? AND kind = ? "
         "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        player, kind, tokensKept);
+        player, kind, kTokensKept);
     return token;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int busyTimeoutMs = 2000;
+constexpr int kBusyTimeoutMs = 2000;
 
 // SQLite gives its journal files the permissions of the database, so they are set before it opens.
 fs::path createPrivateFile(const fs::path& folder) {
@@ -28,15 +28,15 @@ fs::path createPrivateFile(const fs::path& folder) {
 void createTables(SQLite::Database& connection) {
     SQLite::Transaction transaction(connection);
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
-    if (version > schemaVersion) throw std::runtime_error("it belongs to a newer version of the server");
-    if (version == 0) connection.exec(schema);
+    if (version > kSchemaVersion) throw std::runtime_error("it belongs to a newer version of the server");
+    if (version == 0) connection.exec(kSchema);
     // Written at every start, which also proves that the file can be written.
-    connection.exec(fmt::format("PRAGMA user_version = {}", schemaVersion));
+    connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     transaction.commit();
 }
 
 SQLite::Database open(const fs::path& folder) try {
-    SQLite::Database connection(createPrivateFile(folder).string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
+    SQLite::Database connection(createPrivateFile(folder).string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     createTables(connection);
     return connection;

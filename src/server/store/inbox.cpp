@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int messagesListed = 100;
+constexpr int kMessagesListed = 100;
 
 StoredMessage readMessage(Row row) {
     return {.id = row.next<std::int64_t>(),
@@ -26,7 +26,7 @@ std::vector<StoredMessage> Inbox::list(PlayerId recipient) {
     return database_.rows(
         readMessage,
         "SELECT id, sender, kind, title, body FROM messages WHERE recipient = ? ORDER BY id DESC LIMIT ?",
-        recipient, messagesListed);
+        recipient, kMessagesListed);
 }
 
 bool Inbox::holds(PlayerId recipient, PlayerId sender, MessageKind kind) {

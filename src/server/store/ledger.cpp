@@ -8,10 +8,10 @@ namespace server {
 namespace {
 
 // The popup's countdown offers the claim one tick early, and both clocks drop their fractions.
-constexpr std::chrono::seconds claimGrace{2};
+constexpr std::chrono::seconds kClaimGrace{2};
 
 std::chrono::seconds periodAt(Time now) {
-    return weekdayOf(now) == Ledger::happyDay ? Ledger::rewardPeriod / 2 : Ledger::rewardPeriod;
+    return weekdayOf(now) == Ledger::kHappyDay ? Ledger::kRewardPeriod / 2 : Ledger::kRewardPeriod;
 }
 
 }  // namespace
@@ -25,8 +25,8 @@ Settlement Ledger::settle(PlayerId winner, PlayerId loser, std::int64_t bet, Tim
         "UPDATE players SET coins = coins + ?, wins = wins + 1, season_wins = season_wins + 1 WHERE id = ?",
         taken, winner);
     database_.run("UPDATE players SET coins = ?, losses = losses + 1 WHERE id = ?",
-                  std::max(left, fewestCoins), loser);
-    return {.loserToppedUp = left < fewestCoins};
+                  std::max(left, kFewestCoins), loser);
+    return {.loserToppedUp = left < kFewestCoins};
 }
 
 Time Ledger::lastReward(PlayerId player) {
@@ -34,7 +34,7 @@ Time Ledger::lastReward(PlayerId player) {
 }
 
 bool Ledger::grantReward(PlayerId player, std::int64_t coins, Time now) {
-    if (now + claimGrace < lastReward(player) + periodAt(now)) return false;
+    if (now + kClaimGrace < lastReward(player) + periodAt(now)) return false;
     database_.run("UPDATE players SET coins = coins + ?, last_reward = ? WHERE id = ?", coins, now, player);
     return true;
 }

@@ -16,10 +16,10 @@ struct Settlement {
 
 class Ledger {
 public:
-    static constexpr std::int64_t fewestCoins = 100;
-    static constexpr std::int64_t largestReward = 15'000;
-    static constexpr std::chrono::seconds rewardPeriod = std::chrono::hours(24);
-    static constexpr std::chrono::weekday happyDay = std::chrono::Friday;  // Halves the period.
+    static constexpr std::int64_t kFewestCoins = 100;
+    static constexpr std::int64_t kLargestReward = 15'000;
+    static constexpr std::chrono::seconds kRewardPeriod = std::chrono::hours(24);
+    static constexpr std::chrono::weekday kHappyDay = std::chrono::Friday;  // Halves the period.
 
     explicit Ledger(Database& database) : database_(database) {}
 

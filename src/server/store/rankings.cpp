@@ -10,7 +10,7 @@
 namespace server {
 namespace {
 
-constexpr int leadersShown = 24;
+constexpr int kLeadersShown = 24;
 
 std::string_view column(Score score) {
     switch (score) {
@@ -48,7 +48,7 @@ std::vector<Leader> Rankings::leaders(const Board& board) {
     const std::string sql =
         fmt::format("SELECT id, name, {0} FROM {1} AND id NOT IN ({2}) ORDER BY {0} DESC, id LIMIT ?2",
                     column(board.score), playersOf(board.scope), related(Relation::Blocked));
-    return database_.rows(readLeader, sql, board.viewer, leadersShown);
+    return database_.rows(readLeader, sql, board.viewer, kLeadersShown);
 }
 
 std::int64_t Rankings::place(const Board& board) {

@@ -3,9 +3,9 @@
 
 namespace server {
 
-inline constexpr int schemaVersion = 1;
+inline constexpr int kSchemaVersion = 1;
 
-inline constexpr const char* schema = R"sql(
+inline constexpr const char* kSchema = R"sql(
 CREATE TABLE players (
     id            INTEGER PRIMARY KEY AUTOINCREMENT,
     name          TEXT NOT NULL,

@@ -13,11 +13,11 @@ namespace {
 using nlohmann::json;
 using Segments = std::vector<std::string>;
 
-constexpr std::string_view root = "/graph/";
+constexpr std::string_view kRoot = "/graph/";
 
 // What follows the root and the optional version, as in "/graph/v6.0/me".
 Segments segmentsOf(std::string_view path) {
-    Segments segments = common::split(path.substr(root.size()), '/');
+    Segments segments = common::split(path.substr(kRoot.size()), '/');
     if (segments.front().starts_with('v')) segments.erase(segments.begin());
     return segments;
 }
@@ -50,7 +50,7 @@ Graph::Graph(const Config& config, StoreQueue& store) : clock_(config.clock), st
 }
 
 void Graph::addRoutes(Router& router) {
-    router.add(Method::Get, std::string(root),
+    router.add(Method::Get, std::string(kRoot),
                [this](Request request, const Respond& respond) { route(std::move(request), respond); });
 }
 

@@ -21,7 +21,7 @@ struct Range {
 };
 
 // Coins, XP, times and ids: whatever a JSON reader holds exactly.
-inline constexpr Range anyAmount{0, std::int64_t{1} << 53};
+inline constexpr Range kAnyAmount{0, std::int64_t{1} << 53};
 
 class Params {
 public:
@@ -34,8 +34,8 @@ public:
     // Valid UTF-8 of bounded length; empty when missing.
     std::string text(std::string_view key, std::size_t maxBytes) const;
 
-    std::int64_t integer(std::string_view key, Range range = anyAmount) const;
-    std::optional<std::int64_t> optionalInteger(std::string_view key, Range range = anyAmount) const;
+    std::int64_t integer(std::string_view key, Range range = kAnyAmount) const;
+    std::optional<std::int64_t> optionalInteger(std::string_view key, Range range = kAnyAmount) const;
 
     // "si" or "no".
     bool flag(std::string_view key) const { return choice<bool>(key, {{"si", true}, {"no", false}}); }

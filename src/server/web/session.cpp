@@ -9,7 +9,7 @@ namespace server {
 namespace {
 
 std::string sessionToken(std::string_view cookies) {
-    const std::string start = fmt::format("{}=", common::sessionCookieName);
+    const std::string start = fmt::format("{}=", common::kSessionCookieName);
     for (const std::string& cookie : common::split(common::replaceAll(cookies, " ", ""), ';')) {
         if (cookie.starts_with(start)) return cookie.substr(start.size());
     }
@@ -19,7 +19,7 @@ std::string sessionToken(std::string_view cookies) {
 }  // namespace
 
 std::string sessionCookie(std::string_view token) {
-    return fmt::format("{}={}; Path=/; Max-Age={}; HttpOnly; SameSite=Strict", common::sessionCookieName,
+    return fmt::format("{}={}; Path=/; Max-Age={}; HttpOnly; SameSite=Strict", common::kSessionCookieName,
                        token, lifetime(TokenKind::Cookie).count());
 }
 

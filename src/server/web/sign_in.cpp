@@ -9,7 +9,7 @@
 namespace server {
 namespace {
 
-constexpr int mostHashesWaiting = 128;
+constexpr int kMostHashesWaiting = 128;
 
 [[noreturn]] void refuseCredentials() {
     throw Refusal(Status::Unauthorized, "wrong name or password");
@@ -68,7 +68,7 @@ void SignIn::verify(const Attempt& attempt, const Credentials& credentials) {
 }
 
 void SignIn::onHashingLoop(Respond respond, std::function<void()> work) {
-    if (hashesWaiting_ >= mostHashesWaiting) throw Refusal(Status::Unavailable, "too many sign-ins at once");
+    if (hashesWaiting_ >= kMostHashesWaiting) throw Refusal(Status::Unavailable, "too many sign-ins at once");
     ++hashesWaiting_;
     hashing_.post([this, respond = std::move(respond), work = std::move(work)] {
         --hashesWaiting_;

@@ -5,13 +5,13 @@
 namespace server {
 namespace {
 
-constexpr std::chrono::seconds firstWait{5};
-constexpr int mostDoublings = 10;
+constexpr std::chrono::seconds kFirstWait{5};
+constexpr int kMostDoublings = 10;
 
 std::chrono::seconds waitAfter(int failures) {
-    if (failures < SignInThrottle::freeAttempts) return {};
-    const int doublings = std::min(failures - SignInThrottle::freeAttempts, mostDoublings);
-    return std::min(firstWait * (1 << doublings), SignInThrottle::longestWait);
+    if (failures < SignInThrottle::kFreeAttempts) return {};
+    const int doublings = std::min(failures - SignInThrottle::kFreeAttempts, kMostDoublings);
+    return std::min(kFirstWait * (1 << doublings), SignInThrottle::kLongestWait);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace server {
 
 class SignInThrottle {
 public:
-    static constexpr int freeAttempts = 5;
-    static constexpr std::chrono::seconds longestWait = std::chrono::minutes(5);
+    static constexpr int kFreeAttempts = 5;
+    static constexpr std::chrono::seconds kLongestWait = std::chrono::minutes(5);
 
     // An admitted attempt counts as failed until it succeeds, so guessing in parallel gains nothing.
     bool admit(PlayerId account, Time now);

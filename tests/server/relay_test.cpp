@@ -1,0 +1,121 @@
+#include <deque>
+
+#include <fmt/core.h>
+
+#include "common/chat_line.hpp"
+#include "server/chat/rooms.hpp"
+#include "server/live/tickets.hpp"
+#include "server/member.hpp"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct Relaying : ThreePlayers {
+    std::string greet(const std::string& name, const std::string& ticket, const std::string& key) {
+        Wire wire(server.chatPort());
+        wire.send(fmt::format("HELLO\t{}\t{}\t{}\n", name, ticket, key));
+        return wire.readLine().value();
+    }
+    static std::string from(const std::string& verb, const Member& member, const std::string& rest) {
+        return fmt::format("{}\t{}\t{}\t{}", verb, member.id, member.chatId, rest);
+    }
+};
+
+TEST_F(Relaying, ATicketProvesOneNameOnceAndSoon) {
+    const std::string key = server.settings().connectKey;
+    const std::string ticket = ana.ticket();
+    EXPECT_THAT(greet(ana.id, ticket, "wrong"), StartsWith("REFUSED"));
+    EXPECT_THAT(greet(beto.id, ticket, key), StartsWith("REFUSED"));
+    EXPECT_THAT(greet(ana.id, ticket, key), StartsWith("WELCOME"));
+    EXPECT_THAT(greet(ana.id, ticket, key), StartsWith("REFUSED"));
+
+    const std::string stale = ana.ticket();
+    server.advance(Tickets::kLifetime);
+    EXPECT_THAT(greet(ana.id, stale, key), StartsWith("REFUSED"));
+    EXPECT_EQ(ask(server.httpPort(), {.target = "/chat/ticket"}).status, 401);
+}
+
+TEST_F(Relaying, AWhisperReachesOnlyItsRecipientWhoMayBeOneself) {
+    connectAll();
+    ana.chat->send(fmt::format("TO\t{}\tuno\nTO\tnadie\tdos\nTO\t{}\ttres\n", beto.chatId, ana.chatId));
+    EXPECT_THAT(ana.chat->sync(), ElementsAre(from("FROM", ana, "tres")));
+    EXPECT_THAT(beto.chat->sync(), ElementsAre(from("FROM", ana, "uno")));
+    EXPECT_THAT(cleo.chat->sync(), IsEmpty());
+}
+
+TEST_F(Relaying, ARoomReportsJoinsMessagesAndLeaves) {
+    connectAll();
+    ana.chat->send("JOIN\tsala\n");
+    ana.chat->sync();
+    beto.chat->send("JOIN\tsala\nSAY\thola\n");
+    const auto arrival = ElementsAre(from("JOINED", beto, "sala"), StartsWith("CLIENTS\t2\t"),
+                                     from("SAID", beto, "sala\thola"));
+    EXPECT_THAT(beto.chat->sync(), arrival);
+    EXPECT_THAT(ana.chat->sync(), arrival);
+    EXPECT_THAT(cleo.chat->sync(), IsEmpty());
+
+    beto.chat.reset();
+    EXPECT_EQ(ana.chat->readLine(), from("LEFT", beto, "sala"));
+}
+
+TEST_F(Relaying, ASecondConnectionReplacesTheFirst) {
+    connectAll();
+    const auto first = std::move(ana.chat);
+    ana.connect(server);
+    EXPECT_THAT(first->readUntilClosed(), HasSubstr("REFUSED"));
+    beto.whisper(ana, "hola");
+    EXPECT_THAT(ana.chat->sync(), Contains(from("FROM", beto, "hola")));
+}
+
+TEST_F(Relaying, ABadLineEndsTheConnection) {
+    const std::string start = "TO\t" + ana.chatId + "\t";
+    const std::string longest = start + std::string(common::kMaxChatLineBytes - start.size() - 1, 'x');
+    ana.connect(server);
+    ana.chat->send(longest + "\n");
+    EXPECT_THAT(ana.chat->sync(), Contains(StartsWith("FROM")));
+
+    for (const std::string& bad :
+         std::vector<std::string>{longest + "x", "BAILA\n", "JOIN\ta b\n", "WELCOME\tc1\n"}) {
+        ana.connect(server);
+        ana.chat->send(bad);
+        EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED")) << bad;
+    }
+}
+
+TEST_F(Relaying, AReaderThatFallsBehindIsDroppedAndNobodyElse) {
+    connectAll();
+    const std::string line = fmt::format("TO\t{}\t{}\n", beto.chatId, std::string(1000, 'x'));
+    for (int sent = 0; sent < 10'000; ++sent) ana.chat->send(line);
+    EXPECT_THAT(ana.chat->sync(), ElementsAre(StartsWith("CLIENTS\t2")));
+}
+
+// Returns the crowd, connected one after another.
+std::deque<Member> gatherCrowd(const LocalServer& server, std::size_t size) {
+    std::deque<Member> crowd;
+    while (crowd.size() < size)
+        crowd.emplace_back(server.httpPort(), fmt::format("Jugador {}", crowd.size())).connect(server);
+    return crowd;
+}
+
+TEST(Crowd, DoesNotHearOfEveryArrival) {
+    const LocalServer server({.heartbeat = 1h});
+    auto crowd = gatherCrowd(server, 2 * Rooms::kSmallCompany);
+    EXPECT_EQ(crowd.front().chat->sync().size(), Rooms::kSmallCompany);
+    EXPECT_THAT(crowd.back().chat->sync(), ElementsAre(StartsWith("CLIENTS\t32\t")));
+}
+
+TEST(Crowd, HearsTheCountOnItsHeartbeat) {
+    const LocalServer server({.heartbeat = 20ms});
+    auto crowd = gatherCrowd(server, Rooms::kSmallCompany + 1);
+    while (!crowd.front().chat->readLine().value().starts_with("CLIENTS\t17\t")) continue;
+}
+
+}  // namespace
+}  // namespace server::test

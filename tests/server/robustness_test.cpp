@@ -1,0 +1,110 @@
+#include <atomic>
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "server/member.hpp"
+#include "server/sandbox/server_process.hpp"
+
+namespace server::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(BadRequests, GetAJsonErrorOfTheirOwn) {
+    const LocalServer server;
+    const std::string last = " HTTP/1.1\r\nConnection: close\r\n";
+    const std::pair<std::string, int> cases[] = {
+        {"\x16\x03\x01 nonsense\r\n\r\n", 400},
+        {"POST /auth/login" + last + "Content-Length: -1\r\n\r\n", 400},
+        {"GET /vuzezezuruza/../settings.toml" + last + "\r\n", 404},
+        {"GET /graph/" + last + "\r\n", 404},
+        {"GET /graph/v" + last + "\r\n", 404},
+        {"DELETE /auth/login" + last + "\r\n", 405},
+        {"PUT /vuzezezuruza/php/update.php" + last + "Content-Length: 1000000\r\n\r\n" +
+             std::string(1'000'000, 'x'),
+         413},
+        {"GET /" + std::string(20'000, 'x') + last + "\r\n", 431},
+        {"POST /auth/login" + last + "Transfer-Encoding: chunked\r\n\r\n1;" + std::string(40'000, 'x'), 431},
+    };
+    for (const auto& [request, status] : cases) {
+        const Reply reply = askRaw(server.httpPort(), request);
+        EXPECT_EQ(reply.status, status) << request.substr(0, 40);
+        EXPECT_TRUE(reply.json().contains("error"));
+    }
+}
+
+TEST(Connections, ServeRequestsThatArriveTogether) {
+    const LocalServer server;
+    const Reply replies = askRaw(server.httpPort(),
+                                 "POST /auth/login HTTP/1.1\r\nContent-Length: 20\r\n\r\nname=Ana&password=no"
+                                 "GET /vorta/fecha.php HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_EQ(replies.status, 401);
+    EXPECT_THAT(replies.body, HasSubstr("200 OK"));
+}
+
+TEST(Connections, ThatStaySilentOrStopHalfwayAreClosed) {
+    const LocalServer server({.requestTime = 50ms, .greetingTime = 50ms, .heartbeat = 10ms});
+    for (const std::uint16_t port : {server.httpPort(), server.chatPort()}) {
+        for (const std::string_view start : {"", "GET /vorta"}) {
+            Wire wire(port);
+            wire.send(start);
+            EXPECT_NO_THROW(wire.readUntilClosed());
+        }
+    }
+}
+
+TEST(Connections, OfAPlayerWhoFallsSilentAreClosed) {
+    const LocalServer server({.silenceTime = 50ms, .heartbeat = 10ms});
+    Member ana(server.httpPort(), "Ana");
+    ana.connect(server);
+    EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("silent"));
+}
+
+TEST(StartUp, TellsWhatItCannotUse) {
+    const LocalServer running;
+    const TemporaryFolder folder;
+    const auto failsWith = [](const std::string& reason) {
+        return ThrowsMessage<std::runtime_error>(HasSubstr(reason));
+    };
+
+    const Config busy{.dataDir = folder.path(), .httpPort = 0, .chatPort = running.chatPort()};
+    EXPECT_THAT([&] { Server{busy}; }, failsWith("cannot listen on " + running.chatAddress()));
+
+    std::ofstream(folder.path() / "file") << "[chat\n";
+    const Config unusable{.dataDir = folder.path() / "file", .httpPort = 0, .chatPort = 0};
+    EXPECT_THAT([&] { Server{unusable}; }, failsWith("cannot use the data folder"));
+    EXPECT_THAT([&] { loadSettings(folder.path() / "file"); }, failsWith("cannot read the settings"));
+}
+
+TEST(Crash, LosesNothingThatWasAcknowledged) {
+    constexpr int kWritesBeforeCrash = 40;
+    const TemporaryFolder folder;
+    ServerProcess crashing(folder.path());
+    Member ana(crashing.httpPort(), "Ana");
+    ASSERT_EQ(ana.claim(15'000).status, 200);
+
+    std::atomic<int> acknowledged = 0;
+    std::atomic<bool> writing = true;
+    std::thread writer([&] {
+        while (ana.upload("update.php", fmt::format(R"({{"xp":{}}})", acknowledged + 1)).status == 200)
+            ++acknowledged;
+        writing = false;
+    });
+    while (writing && acknowledged < kWritesBeforeCrash) std::this_thread::sleep_for(1ms);
+    crashing.kill();
+    writer.join();
+    ASSERT_GE(acknowledged, kWritesBeforeCrash);
+
+    const ServerProcess revived(folder.path());
+    ana.port = revived.httpPort();
+    const Json row = ana.upload("login.php", "{}").json()["data"][0];
+    EXPECT_GE(Json::parse(row["file"].get<std::string>())["xp"], acknowledged.load());
+    EXPECT_EQ(row["coronas"], 16'000);
+}
+
+}  // namespace
+}  // namespace server::test

@@ -1,0 +1,92 @@
+// Starts a server of its own on loopback, puts it under load for a while, and prints what it measured.
+
+#include <fstream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "loadgen/chat_load.hpp"
+#include "server/config.hpp"
+#include "server/file_limit.hpp"
+#include "server/sandbox/server_process.hpp"
+#include "server/sandbox/temporary_folder.hpp"
+
+namespace loadgen {
+namespace {
+
+constexpr int kRequestsPerBoard = 30;
+
+struct Options {
+    int stored = 100'000;
+    int connected = 10'000;
+    int seconds = 20;
+};
+
+Latencies timeLeaderboard(WebClient& web, const SignedIn& viewer, std::string_view score,
+                          std::string_view scope) {
+    const std::string target =
+        fmt::format("/vuzezezuruza/php/getnewleaderboard.php?idlogueo={}&tipo={}&modo={}&pais=DO",
+                    server::loginId(viewer.id), score, scope);
+    Latencies latencies;
+    for (int request = 0; request < kRequestsPerBoard; ++request) {
+        const auto start = Stopwatch::now();
+        web.post(target, viewer.cookie);
+        latencies.push_back(Stopwatch::now() - start);
+    }
+    return latencies;
+}
+
+void reportLeaderboards(WebClient& web, const SignedIn& viewer) {
+    for (const std::string_view score : {"otroxp", "victoriasmensual", "leadercoronas"}) {
+        for (const std::string_view scope : {"global", "local", "friends"}) {
+            fmt::print("leaderboard {:16} {:7}  {}\n", score, scope,
+                       summary(timeLeaderboard(web, viewer, score, scope)));
+        }
+    }
+}
+
+void reportPeakMemory(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    long kilobytes = 0;
+    status >> kilobytes;
+    fmt::print("server: {} MB resident at its peak\n", kilobytes / 1024);
+}
+
+// Returns whether every line arrived.
+bool run(const Options& options) {
+    server::raiseOpenFileLimit();
+    const server::TemporaryFolder data;
+    const auto players =
+        populate(data.path(), std::max(options.stored, options.connected), options.connected);
+    const server::ServerProcess process(data.path());
+    WebClient web(process.httpPort());
+    reportLeaderboards(web, players.back());
+
+    ChatLoad chat(process.chatPort(), server::loadSettings().connectKey);
+    for (const SignedIn& player : players) chat.connect(player, web);
+    const auto [sent, latencies] = chat.run(std::chrono::seconds(options.seconds));
+    fmt::print("chat: {} players, {} lines, {} lost, {}\n", players.size(), sent, sent - latencies.size(),
+               summary(latencies));
+    reportPeakMemory(process.pid());
+    return latencies.size() == sent;
+}
+
+}  // namespace
+}  // namespace loadgen
+
+int main(int argc, char** argv) try {
+    loadgen::Options options;
+    CLI::App flags("Measures the companion server under load, on loopback.");
+    flags.option_defaults()->always_capture_default();
+    flags.add_option("--stored", options.stored, "Players in the database")->check(CLI::Range(2, 1'000'000));
+    flags.add_option("--connected", options.connected, "Players on the chat port")
+        ->check(CLI::Range(2, 20'000));
+    flags.add_option("--seconds", options.seconds, "How long they talk")->check(CLI::Range(1, 300));
+    CLI11_PARSE(flags, argc, argv);
+    return loadgen::run(options) ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "loadgen: {}\n", error.what());
+    return 1;
+}
