@@ -57,12 +57,16 @@ void Adverts::countDown() {
     });
 }
 
-// A card is still, so it has no playback to end: the game hears of it once, when it is in view again.
 void Adverts::offerToClose() {
-    card_.image({.file = "botones/09.png", .size = {32, 32}, .at = kCorner}).onPress({.released = [this] {
-        card_.remove();
-        raise({.kind = Kind::Hidden});
-    }});
+    const Image cross = card_.image({.file = "botones/09.png", .size = {32, 32}, .at = kCorner});
+    cross.onPress({.released = [this] { close(); }});
+}
+
+// The playback lasts as long as the card, so that what the game gives for it does not happen out of sight.
+void Adverts::close() {
+    card_.remove();
+    raise({.kind = Kind::PlaybackEnded});
+    raise({.kind = Kind::Hidden});
 }
 
 void Adverts::raise(AdvertEvent event) {

@@ -30,6 +30,7 @@ public:
 private:
     void countDown();
     void offerToClose();
+    void close();
     // The listener hears it in the next frame, never from inside the call that caused it.
     void raise(AdvertEvent event);
 

@@ -1,0 +1,34 @@
+// A socket on a free port of this machine that gives canned replies, one to each connection.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class Loopback {
+public:
+    // Connections beyond the replies are left waiting.
+    explicit Loopback(std::vector<std::string> replies);
+    ~Loopback();
+
+    std::string url(const std::string& path = "/") const;
+    // As they came over the wire.
+    std::vector<std::string> requests() const;
+
+    // `headers` are whole lines.
+    static std::string reply(int status, const std::string& body, const std::string& headers = {});
+
+private:
+    void serve(const std::vector<std::string>& replies);
+
+    int socket_;
+    int port_ = 0;
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
+};
+
+}  // namespace platform
