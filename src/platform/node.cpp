@@ -22,7 +22,7 @@ template <class Change>
 void change(const Node& node, Change how) {
     if (Object* object = node.object()) {
         how(*object);
-        object->scene.changed = true;
+        object->markChanged();
     }
 }
 
@@ -31,7 +31,7 @@ template <class T>
 void set(const Node& node, T Object::*field, const T& value) {
     if (Object* object = node.object(); object && object->*field != value) {
         object->*field = value;
-        object->scene.changed = true;
+        object->markChanged();
     }
 }
 
@@ -330,6 +330,7 @@ void Group::insert(const Node& child) const {
     if (!target) return child.remove();
     target->children.push_back(moved->detach());
     moved->parent = target;
+    moved->markChanged();
 }
 
 std::vector<Node> Group::children() const {

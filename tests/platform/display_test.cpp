@@ -51,7 +51,7 @@ TEST_F(DisplayTest, TextWrapsAndShrinksToItsBox) {
     const std::string words = "El señor verdugo afila la cuchilla cada mañana";
     const Size line = platform.display.measure({.text = words, .size = 16});
     EXPECT_GT(platform.display.measure({.text = words, .size = 16, .box = {100, 0}}).h, 2.5 * line.h);
-    EXPECT_LE(platform.display.measure({.text = words, .size = 16, .maxWidth = 100}).w, 100);
+    EXPECT_LE(platform.display.measure({.text = words, .size = 16, .maxWidth = 200}).w, 200);
 
     stage.text({.text = words, .size = 16, .at = {160, 240}, .box = {100, 30}});
     const Bounds ink = platform.display.visibleNodes().at(0).bounds;

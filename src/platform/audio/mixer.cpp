@@ -59,8 +59,12 @@ void Mixer::play(const Cue& cue) {
 
     // Halting a channel in mid-fade puts back the volume that it had before the fade.
     setVolume(cue.channel, channel.volume);
-    Mix_FadeInChannelTimed(cue.channel, channel.sound.get(), cue.loops, ticks(cue.fadeIn),
-                           cue.limit ? ticks(*cue.limit) : kNoLimit);
+    const int limit = cue.limit ? ticks(*cue.limit) : kNoLimit;
+    if (cue.fadeIn > Millis{0}) {
+        Mix_FadeInChannelTimed(cue.channel, channel.sound.get(), cue.loops, ticks(cue.fadeIn), limit);
+    } else {
+        Mix_PlayChannelTimed(cue.channel, channel.sound.get(), cue.loops, limit);
+    }
 }
 
 void Mixer::fadeOut(int channel, Millis time) {

@@ -1,5 +1,7 @@
 #include "platform/audio/speaker.hpp"
 
+#include <SDL_thread.h>
+
 #include "platform/audio/mixer.hpp"
 
 namespace platform::detail {
@@ -22,8 +24,8 @@ Speaker::Job Speaker::next(const std::stop_token& stop) {
 }
 
 void Speaker::run(const std::stop_token& stop) {
-    Mixer mixer;
-    while (const Job job = next(stop)) job(mixer);
+    for (Mixer mixer; const Job job = next(stop);) job(mixer);
+    SDL_TLSCleanup();  // SDL does this only for the threads that it has started itself
 }
 
 }  // namespace platform::detail

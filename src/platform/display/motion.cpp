@@ -47,7 +47,7 @@ void Motion::apply(Object& object, double t) const {
     for (const Track& track : tracks_) {
         if (double* value = track.property(object)) *value = std::lerp(track.from, track.to, t);
     }
-    object.scene.changed = true;
+    object.markChanged();
 }
 
 }  // namespace platform::detail

@@ -9,6 +9,13 @@ Hooks& Object::ensureHooks() {
     return *hooks;
 }
 
+void Object::markChanged() const {
+    if (scene.changed) return;
+    const Object* above = parent;
+    while (above && above->shown()) above = above->parent;
+    scene.changed = above == nullptr;
+}
+
 Transform Object::toScreen() const {
     return parent ? parent->toScreen() * toParent() : toParent();
 }
@@ -33,7 +40,7 @@ Bounds Object::inkBox() const {
 Object& Object::addChild() {
     Object& child = *children.emplace_back(std::make_shared<Object>(scene));
     child.parent = this;
-    scene.changed = true;
+    child.markChanged();
     return child;
 }
 
@@ -42,8 +49,8 @@ std::shared_ptr<Object> Object::detach() {
     auto& siblings = parent->children;
     // From the back, where clearing a group and most removals find it.
     siblings.erase(std::find(siblings.rbegin(), siblings.rend(), self).base() - 1);
+    markChanged();
     parent = nullptr;
-    scene.changed = true;
     return self;
 }
 

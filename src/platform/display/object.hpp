@@ -72,6 +72,8 @@ struct Object : std::enable_shared_from_this<Object> {
     bool isGroup() const { return !fill && !label && !scroller; }
     bool shown() const { return visible && alpha > 0; }
     Hooks& ensureHooks();
+    // Asks for a new frame, unless a group above hides it anyway.
+    void markChanged() const;
 
     Transform toParent() const { return Transform::place(position, scale, rotation); }
     Transform toScreen() const;

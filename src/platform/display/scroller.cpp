@@ -8,6 +8,7 @@ namespace {
 constexpr double kGlideMillis = 325;  // the time in which a fling loses 63 % of its speed
 constexpr double kSpringMillis = 70;
 constexpr double kRestingSpeed = 0.01;
+constexpr double kFlyingSpeed = 0.1;
 constexpr double kStretch = 0.4;  // how much of a pull past the end a bouncing view follows
 
 double length(Vec v) {
@@ -27,6 +28,10 @@ void Scroller::drag(Vec finger) {
     const Vec wanted{spec_.horizontal ? finger.x - grip_.x : content_.x(),
                      spec_.vertical ? finger.y - grip_.y : content_.y()};
     content_.setPosition(lerp(withinRange(wanted), wanted, spec_.bounce ? kStretch : 0));
+}
+
+bool Scroller::flying() const {
+    return state_ == State::Gliding && length(velocity_) > kFlyingSpeed;
 }
 
 void Scroller::step(Millis elapsed) {

@@ -17,6 +17,9 @@ public:
     void drag(Vec finger);
     void release() { state_ = State::Gliding; }
 
+    // Whether it glides too fast for a finger to be aiming at anything in it.
+    bool flying() const;
+
     void step(Millis elapsed);
 
 private:

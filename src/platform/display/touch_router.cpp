@@ -28,6 +28,12 @@ Node enclosingScrollView(const Node& node) {
     return above;
 }
 
+// A finger that lands on a flying list stops it, rather than pressing the row that happens to pass.
+Node receiverFor(const Node& listener) {
+    const Node view = enclosingScrollView(listener);
+    return view && view.object()->scroller->flying() ? view : listener;
+}
+
 void scroll(Scroller& scroller, TouchPhase phase, Vec finger) {
     switch (phase) {
         case TouchPhase::Began: return scroller.grab(finger);
@@ -57,7 +63,7 @@ void TouchRouter::route(Object& root, TouchPhase phase, Vec at) {
         std::vector<Node> listeners;
         gather(root, {}, at, listeners);
         for (const Node& listener : listeners) {
-            if (deliver(listener, touch)) break;
+            if (deliver(receiverFor(listener), touch)) break;
         }
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) focus_.reset();
