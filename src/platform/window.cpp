@@ -26,6 +26,9 @@ struct Video {
         if (kind == Window::Kind::Offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            // Wayland cannot work without that folder, and would print a complaint of its own.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open the display");
         // Without a display SDL falls back on a driver that shows nothing, which nobody asked for.

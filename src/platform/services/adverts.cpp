@@ -17,7 +17,7 @@ void addPoster(const Group& card) {
     card.image({.file = "anuncio.png", .size = kPoster});
     card.text({.text = "¡La feria te espera! Adivina la palabra y salva la cabeza.",
                .size = 16,
-               .at = {0, kPoster.h / 2 - 40},
+               .at = {0, kPoster.h / 2 - 36},
                .box = {kPoster.w - 50, 46},
                .middle = true});
     card.text({.text = "Anuncio",
