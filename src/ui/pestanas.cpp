@@ -1,0 +1,95 @@
+#include "ui/pestanas.hpp"
+
+#include <algorithm>
+
+#include "ui/boton.hpp"
+
+namespace ui {
+namespace {
+
+constexpr double kPrimeraX = 44;
+constexpr double kPaso = 92;
+constexpr double kAltoDeFranja = 8;
+constexpr double kMediaAbertura = 41;  // of the gap that the rails leave under the open tab
+
+double xDe(int pestana) {
+    return kPrimeraX + kPaso * pestana;
+}
+
+void ponCierre(const Lienzo& lienzo, const Group& grupo, const PanelConPestanas& aspecto) {
+    const Group cierre = grupo.group({lienzo.W - 22, aspecto.arriba - 20});
+    cierre.image({.file = "botones/pestana0.png", .size = {42.5, 41}});
+    cierre.image({.file = "botones/09.png", .size = {18, 19}, .at = {0, -1}});
+    pulsable(lienzo, cierre, aspecto.alCerrar);
+}
+
+}  // namespace
+
+Pestanas::Pestanas(const Lienzo& lienzo, const Group& grupo, const PanelConPestanas& aspecto) {
+    const Group fila = grupo.group();
+    for (int i = 0; i < kPestanas; ++i) {
+        const RotuloDePestana& rotulo = aspecto.rotulos.at(i);
+        Pestana& pestana = pestanas_.at(i);
+        pestana.cara = fila.group({xDe(i), aspecto.arriba - 22});
+        pestana.imagen =
+            pestana.cara.image({.file = "botones/pestana2.png", .size = {109.5, 67}, .at = {0, 9}});
+        pestana.rotulo = pestana.cara.text({.text = rotulo.texto,
+                                            .font = fuente,
+                                            .size = rotulo.size,
+                                            .at = {0, rotulo.dy},
+                                            .maxWidth = 74,
+                                            .embossed = true});
+    }
+    ponCierre(lienzo, fila, aspecto);
+
+    const double franja = aspecto.arriba - kAltoDeFranja;
+    fila.rect({.size = {lienzo.W, lienzo.H - franja},
+               .at = {0, franja},
+               .anchor = kTopLeft,
+               .color = aspecto.papel})
+        .swallowTouches();
+    const auto linea = [&](Vec anchor) {
+        return fila.image({.file = "botones/linea.png",
+                           .size = {std::max(400.0, lienzo.W), 8.5},
+                           .at = {0, franja + kAltoDeFranja / 2},
+                           .anchor = anchor});
+    };
+    lineaIzquierda_ = linea(kRight);
+    lineaDerecha_ = linea(kLeft);
+    abre(0);
+
+    // The pictures overlap by their clear margins, so each tab is touched through a pane of its own width.
+    for (int i = 0; i < kPestanas; ++i) {
+        const Image zona = cara(i).rect({.size = {kPaso, 48}, .color = grey(1, 0)});
+        const auto elige = [pestanas = *this, alElegir = aspecto.alElegir, i] {
+            pestanas.abre(i);
+            if (alElegir) alElegir(i);
+        };
+        pulsable(lienzo, zona, elige, {.saltarin = rotulo(i)});
+    }
+}
+
+void Pestanas::abre(int pestana) const {
+    for (int i = 0; i < kPestanas; ++i) {
+        pestanas_.at(i).imagen.setGrey(i != pestana);
+        rotulo(i).setColor(i == pestana ? kTurquesa : grey(0.5));
+    }
+    lineaIzquierda_.setX(xDe(pestana) - kMediaAbertura);
+    lineaDerecha_.setX(xDe(pestana) + kMediaAbertura);
+}
+
+Image fondoAzul(const Lienzo& lienzo, const Group& grupo, Millis time, Millis delay) {
+    const Image fondo = grupo.rect(
+        {.size = {lienzo.W, lienzo.H}, .anchor = kTopLeft, .color = rgb(34, 76, 117), .alpha = 0.2});
+    lienzo.manager.to(fondo, {.alpha = 1, .time = time, .delay = delay});
+    return fondo;
+}
+
+Image cortina(const Lienzo& lienzo, const Group& grupo, const Cortina& aspecto) {
+    const Image tela =
+        grupo.image({.file = aspecto.imagen, .size = {725, 175}, .at = {lienzo.centro.x, -100}, .alpha = 0});
+    lienzo.manager.to(tela, {.y = aspecto.y, .alpha = 1, .time = aspecto.time, .then = aspecto.alCaer});
+    return tela;
+}
+
+}  // namespace ui
