@@ -17,15 +17,7 @@ constexpr std::array<Color, 20> kRampa{{
 
 // The dial fills segment by segment, empties the same way, and starts again.
 void ponEsfera(const ui::Lienzo& lienzo, const Group& grupo) {
-    std::vector<Image> segmentos;
-    for (const Color color : kRampa) {
-        segmentos.push_back(grupo.image({.file = "reloj0.png",
-                                         .size = {64.2, 64.2},
-                                         .at = lienzo.centro,
-                                         .tint = color,
-                                         .alpha = 0,
-                                         .rotation = 18.0 * static_cast<double>(segmentos.size())}));
-    }
+    const std::vector<Image> segmentos = segmentosDeReloj(grupo, lienzo.centro, 64.2);
     lienzo.manager.every(10ms, grupo, [segmentos, cursor = std::size_t{0}]() mutable {
         const Image& segmento = segmentos[cursor++ % segmentos.size()];
         segmento.setAlpha(1 - segmento.alpha());
@@ -33,6 +25,19 @@ void ponEsfera(const ui::Lienzo& lienzo, const Group& grupo) {
 }
 
 }  // namespace
+
+std::vector<Image> segmentosDeReloj(const Group& grupo, Vec centro, double lado) {
+    std::vector<Image> segmentos;
+    for (const Color color : kRampa) {
+        segmentos.push_back(grupo.image({.file = "reloj0.png",
+                                         .size = {lado, lado},
+                                         .at = centro,
+                                         .tint = color,
+                                         .alpha = 0,
+                                         .rotation = 18.0 * static_cast<double>(segmentos.size())}));
+    }
+    return segmentos;
+}
 
 void Espera::reloj() {
     if (pendientes_++ > 0) return grupo_.toFront();

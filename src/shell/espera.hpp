@@ -1,9 +1,14 @@
 // The wait clock, which blocks the screen while the game server is asked something.
 #pragma once
 
+#include <vector>
+
 #include "ui/lienzo.hpp"
 
 namespace shell {
+
+// The twenty segments of a dial, clockwise from green to red, all transparent.
+std::vector<ui::Image> segmentosDeReloj(const ui::Group& grupo, ui::Vec centro, double lado);
 
 // Raises are counted: one clock shows until each of them has had its `hold`.
 class Espera {

@@ -7,6 +7,8 @@ namespace {
 
 using namespace ui::tipos;
 
+constexpr double kLetraMinima = 6;
+
 struct Linea {
     std::vector<Text> palabras;
     double largo = 0;  // of the words alone
@@ -41,6 +43,14 @@ Group justifyFull(const ui::Lienzo& lienzo, const Group& padre, const Parrafo& p
     const double ancho = parrafo.maxWidth > 0 ? parrafo.maxWidth : lienzo.W;
     const Size blanco = lienzo.display.measure({.text = " ", .font = parrafo.font, .size = parrafo.fontSize});
     const std::vector<Linea> lineas = reparte(grupo, parrafo, ancho, blanco.w);
+
+    const double alto = blanco.h * static_cast<double>(lineas.size());
+    if (parrafo.maxHeight > 0 && alto > parrafo.maxHeight && parrafo.fontSize > kLetraMinima) {
+        grupo.remove();
+        Parrafo menor = parrafo;
+        menor.fontSize -= 0.5;
+        return justifyFull(lienzo, padre, menor);
+    }
 
     double y = 0;
     for (const Linea& linea : lineas) {

@@ -9,8 +9,9 @@ namespace shell {
 
 struct Parrafo {
     std::string text;
-    double maxWidth = 0;  // zero: the screen's width
-    std::string font;     // empty: the system font
+    double maxWidth = 0;   // zero: the screen's width
+    double maxHeight = 0;  // with one, the font shrinks until the paragraph is no taller
+    std::string font;      // empty: the system font
     double fontSize = 12;
     ui::Color fillColor = ui::kWhite;
     bool rtl = false;

@@ -36,7 +36,7 @@ void pulsable(const Lienzo& lienzo, const Node& objeto, Callback accion, Tacto t
         suelta();
         if (accion) accion();
     };
-    objeto.onPress({.began = toca, .released = actua, .cancelled = suelta});
+    objeto.onPress({.began = toca, .released = actua, .cancelled = suelta, .cancelOnDrag = tacto.quieto});
 }
 
 Button boton(const Lienzo& lienzo, const Group& grupo, const Boton& aspecto, Callback accion) {

@@ -12,8 +12,9 @@ namespace ui {
 struct Tacto {
     bool suena = true;
     bool salta = true;
-    bool crece = false;  // in place of the pop, stays larger for as long as it is held
-    Node saltarin;       // what pops or grows, when it is not the touched object itself
+    bool crece = false;   // in place of the pop, stays larger for as long as it is held
+    bool quieto = false;  // a finger that slides gives up the press, even outside a scroll view
+    Node saltarin;        // what pops or grows, when it is not the touched object itself
     Callback alTocar;
 };
 

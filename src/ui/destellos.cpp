@@ -2,24 +2,25 @@
 
 namespace ui {
 
-void destellos(const Lienzo& lienzo, const Node& objeto, const Group& grupo) {
+void destellos(const Lienzo& lienzo, const Node& objeto, const Group& grupo, const Destellos& forma) {
     if (!grupo) return;
     platform::Random& azar = lienzo.random;
-    const auto deriva = [&] { return azar.oneIn(2) ? -azar.between(10, 40) : azar.between(40, 100); };
+    const auto dentroDe = [&](Destellos::Tramo tramo) { return azar.between(tramo.desde, tramo.hasta); };
+    const Vec origen = objeto.position() + forma.origen;
 
     for (int quedan = azar.between(1, 5); quedan > 0; --quedan) {
-        const int lado = azar.between(10, 20);
+        const int lado = dentroDe(forma.lado);
         const Image chispa = grupo.image(
-            {.file = "destello.png", .size = {lado, lado}, .at = objeto.position(), .scale = 0.5});
-        lienzo.manager.to(chispa, {.x = objeto.x() + deriva(),
-                                   .y = objeto.y() + deriva(),
+            {.file = "destello.png", .size = {lado, lado}, .at = origen, .tint = forma.tinte, .scale = 0.5});
+        lienzo.manager.to(chispa, {.x = origen.x + dentroDe(azar.pick(forma.x)),
+                                   .y = origen.y + dentroDe(azar.pick(forma.y)),
                                    .scale = 1.1,
                                    .alpha = 0,
-                                   .rotation = azar.between(1, 359),
+                                   .rotation = forma.giran ? azar.between(1, 359) : 0,
                                    .time = Millis(azar.between(300, 2000)),
                                    .remove = true});
     }
-    objeto.toFront();
+    if (forma.detras) objeto.toFront();
 }
 
 }  // namespace ui
