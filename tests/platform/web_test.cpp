@@ -3,13 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/disk.hpp"
-#include "platform/loopback.hpp"
+#include "support/loopback.hpp"
 #include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+using support::Loopback;
 using testing::AllOf;
 using testing::Contains;
 using testing::EndsWith;

@@ -1,4 +1,4 @@
-#include "platform/loopback.hpp"
+#include "support/loopback.hpp"
 
 #include <array>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace platform {
+namespace support {
 namespace {
 
 int listenOnFreePort(int socket) {
@@ -84,4 +84,4 @@ void Loopback::serve(const std::vector<std::string>& replies) {
     }
 }
 
-}  // namespace platform
+}  // namespace support

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace platform {
+namespace support {
 
 class Loopback {
 public:
@@ -31,4 +31,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform
+}  // namespace support
