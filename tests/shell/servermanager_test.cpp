@@ -41,7 +41,7 @@ TEST(ServerManager, UpdatePutsTheWholeRecordAndNoValueCanAddAParameter) {
     EXPECT_THAT(peticion,
                 AllOf(StartsWith("PUT /vuzezezuruza/php/update.php?db=vuzezezuruza&"),
                       HasSubstr("&nombre=Jos%C3%A9+P%C3%A9rez&sobreescribe=no&idlogueo=7&otroxp=600"
-                                "&ganados=0&perdidos=0&xp=600&otroxp=600&pushtoken=a-b_c:d%26xp%3D9 HTTP"),
+                                "&ganados=0&perdidos=0&xp=600&otroxp=600&pushtoken=a-b_c:d%26xp=9 HTTP"),
                       HasSubstr("\r\nContent-Type: application/json\r\n"),
                       HasSubstr("\r\nfilename: upl.json\r\n"), EndsWith("\r\n\r\n" + registro)));
 }
@@ -53,7 +53,7 @@ TEST(ServerManager, ScriptsArePostedWithAnEmptyBodyToTheirExactPath) {
     EXPECT_THAT(
         porElCable([](App& app) { app.servermanager.getPerfil("9&desde=1", {}); }),
         StartsWith(
-            "POST /vuzezezuruza/php/versus/getperfil.php?db=vuzezezuruza&id=9%26desde%3D1&desde=7 HTTP"));
+            "POST /vuzezezuruza/php/versus/getperfil.php?db=vuzezezuruza&id=9%26desde=1&desde=7 HTTP"));
 }
 
 class ConSesion : public testing::Test {
