@@ -4,6 +4,9 @@
 
 #include "shell/app.hpp"
 #include "shell/arranque.hpp"
+#include "social/botonfacebook.hpp"
+#include "social/facebook.hpp"
+#include "social/notificaciones.hpp"
 
 namespace app {
 
@@ -27,6 +30,8 @@ struct Juego::Piezas {
     std::vector<Modulo> modulos();
 
     App app;
+    social::Facebook facebook{app, *app.plataforma.social};
+    social::Notificaciones notificaciones{app};
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -38,7 +43,8 @@ shell::Pantallas Juego::Piezas::pantallas() {
         .checkYoutube = [] {},
         .recompensaDiaria = [] {},
 
-        .loguea = [](Callback) {},
+        .loguea =
+            [this](Callback alTerminar) { facebook.loguea([alTerminar](const auto&) { alTerminar(); }); },
         .mensajes = [](Callback) { return Group(); },
         .leaderboard = [](Callback) { return Group(); },
         .ajustes = [](Callback) { return Group(); },
@@ -48,7 +54,9 @@ shell::Pantallas Juego::Piezas::pantallas() {
 }
 
 std::vector<Modulo> Juego::Piezas::modulos() {
-    return {};
+    return {
+        {"botonfacebook", [this] { social::botonfacebook::nuevo(app, facebook, "Guarda tu progreso"); }},
+    };
 }
 
 Juego::Juego(platform::Platform& plataforma) : piezas_(std::make_unique<Piezas>(plataforma)) {
