@@ -57,8 +57,4 @@ std::optional<ChatLine> parseChatLine(std::string_view line) {
     return parsed;
 }
 
-bool whisperFits(std::string_view chatId, std::string_view text) {
-    return formatChatLine(ChatVerb::Whisper, {chatId, text}).size() <= kMaxChatLineBytes;
-}
-
 }  // namespace common

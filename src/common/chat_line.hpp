@@ -45,7 +45,4 @@ std::string formatChatLine(ChatVerb verb, std::initializer_list<std::string_view
 // Takes a line without its line feed. Nothing for an unknown verb or a missing, empty or surplus field.
 std::optional<ChatLine> parseChatLine(std::string_view line);
 
-// Whether a private message stays within the longest line.
-bool whisperFits(std::string_view chatId, std::string_view text);
-
 }  // namespace common

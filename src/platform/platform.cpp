@@ -1,6 +1,10 @@
 #include "platform/platform.hpp"
 
-#include "platform/services/inert.hpp"
+#include "platform/services/account/account.hpp"
+#include "platform/services/account/account_login.hpp"
+#include "platform/services/account/signed_web.hpp"
+#include "platform/services/relay/relay_chat.hpp"
+#include "platform/services/relay/relay_push.hpp"
 
 namespace platform {
 
@@ -12,20 +16,23 @@ Platform::Platform(PlatformOptions options)
       display(options.pixels, files, console),
       system(options.system, files, display, console),
       audio(makeAudio(options.soundDevice, files, plain, console)),
-      web(options.web ? std::move(options.web) : makeWebClient()),
-      social(std::make_unique<InertSocialLogin>()),
-      chat(std::make_unique<InertChat>()),
-      push(std::make_unique<InertPush>()) {}
+      account(std::make_unique<Account>(options.web ? std::move(options.web) : makeWebClient(), settings,
+                                        files, display, system)),
+      web(std::make_unique<SignedWeb>(*account, settings.serverUrl)),
+      social(std::make_unique<AccountLogin>(*account, *web, plain, settings.graphUrl)),
+      chat(std::make_unique<RelayChat>(*web, settings)),
+      push(std::make_unique<RelayPush>(*account, settings, files, clock)) {}
 
 Platform::~Platform() = default;
 
 void Platform::poll() {
     web->poll();
     chat->poll();
+    push->poll();
 }
 
 bool Platform::busy() const {
-    return web->busy() || chat->busy();
+    return web->busy() || chat->busy() || push->busy();
 }
 
 void Platform::advance(Millis elapsed) {

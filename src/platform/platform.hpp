@@ -21,6 +21,8 @@
 
 namespace platform {
 
+class Account;
+
 struct PlatformOptions {
     Settings settings;
     std::string dataDir;  // the root of the sandbox; empty is the user's XDG places
@@ -55,6 +57,7 @@ public:
     System system;
     Adverts adverts{display, plain};
     const std::unique_ptr<Audio> audio;
+    const std::unique_ptr<Account> account;  // shared by the four below; the game has no need of it
     const std::unique_ptr<WebClient> web;
     const std::unique_ptr<SocialLogin> social;
     const std::unique_ptr<Chat> chat;

@@ -10,4 +10,14 @@ class Display;
 // A group whose origin is the centre of the screen. Removing it closes the sheet.
 Group openSheet(Display& display, double dimming = 0.6);
 
+inline constexpr Color kSheetPaper = rgb(251, 243, 222);
+
+struct SheetButton {
+    std::string label;
+    Size size;
+    Vec at;
+};
+
+void addSheetButton(const Group& box, const SheetButton& button, std::function<void()> onRelease);
+
 }  // namespace platform

@@ -18,13 +18,6 @@ TEST(ChatLine, RejectsUnknownVerbsAndWrongFields) {
     }
 }
 
-TEST(ChatLine, TheLimitCountsFramingAndDoubledLineFeeds) {
-    const std::string longest(kMaxChatLineBytes - std::string_view("TO\tc7\t\n").size(), 'x');
-    EXPECT_TRUE(whisperFits("c7", longest));
-    EXPECT_FALSE(whisperFits("c7", longest + "x"));
-    EXPECT_FALSE(whisperFits("c7", longest.substr(1) + "\n"));
-}
-
 TEST(LineBuffer, JoinsPiecesAndStopsAtALongLine) {
     LineBuffer buffer(4);
     buffer.append("ab");

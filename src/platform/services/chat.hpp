@@ -44,7 +44,7 @@ public:
     // The own chat id; empty until the server has confirmed a connection.
     virtual std::string id() const = 0;
 
-    // A text that cannot be sent, or is longer than `maxText` bytes on the wire, ends in `onError`.
+    // A text that cannot be sent ends in `onError`. One of `maxText` bytes on the wire always fits.
     virtual void whisper(const std::string& to, const std::string& text) = 0;
     virtual void joinRoom(const std::string& room) = 0;
     virtual void say(const std::string& text) = 0;

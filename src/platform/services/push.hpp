@@ -22,6 +22,11 @@ public:
     virtual void listen(std::function<void(const PushPayload&)> listener) = 0;
     // Hands a notification to the listeners, as its arrival does.
     virtual void deliver(const PushPayload& payload) = 0;
+
+    // Delivers the notifications that have arrived.
+    virtual void poll() = 0;
+    // Whether the service is still being reached.
+    virtual bool busy() const = 0;
 };
 
 }  // namespace platform

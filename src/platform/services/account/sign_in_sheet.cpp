@@ -1,0 +1,108 @@
+#include "platform/services/account/sign_in_sheet.hpp"
+
+#include "common/account.hpp"
+#include "common/text.hpp"
+#include "platform/sheet.hpp"
+#include "platform/system.hpp"
+
+namespace platform {
+namespace {
+
+constexpr Size kBox{280, 352};
+constexpr double kInnerWidth = kBox.w - 32;
+constexpr double kButtonHeight = 36;
+constexpr double kButtonGap = 8;
+constexpr Color kFaint = rgb(120, 100, 75);
+constexpr Color kNotice = rgb(165, 40, 25);
+
+Group addBox(const Group& sheet) {
+    const Group box = sheet.group({0, -kBox.h / 2});
+    box.rect({.size = kBox, .anchor = kTop, .color = kSheetPaper});
+    return box;
+}
+
+std::string withSingleBlanks(std::string_view text) {
+    std::string tidy;
+    for (const std::string& word : common::split(text, ' ')) {
+        if (!word.empty()) tidy += (tidy.empty() ? "" : " ") + word;
+    }
+    return tidy;
+}
+
+}  // namespace
+
+SignInSheet::SignInSheet(Display& display, System& system, Spec spec)
+    : system_(system),
+      spec_(std::move(spec)),
+      sheet_(openSheet(display)),
+      box_(addBox(sheet_)),
+      name_(box_, {.label = "Nombre", .at = {0, 112}, .width = kInnerWidth, .longest = common::kLongestName},
+            [this] { focus(name_); }),
+      password_(box_,
+                {.label = "Contraseña",
+                 .at = {0, 166},
+                 .width = kInnerWidth,
+                 .longest = common::kLongestPassword,
+                 .secret = true},
+                [this] { focus(password_); }),
+      notice_(box_.text({.text = spec_.notice,
+                         .size = 12,
+                         .at = {0, 235},
+                         .color = kNotice,
+                         .box = {kInnerWidth, 34},
+                         .middle = true})) {
+    addHeading();
+    addButtons();
+    focus(name_);
+    system_.captureText([this](const TextInput& input) { type(input); });
+}
+
+SignInSheet::~SignInSheet() {
+    system_.captureText({});
+    sheet_.remove();
+}
+
+void SignInSheet::addHeading() {
+    box_.text({.text = "Tu cuenta de Vuzezezuruza", .size = 18, .at = {0, 24}, .maxWidth = kInnerWidth});
+    box_.text({.text = "Es una cuenta en el servidor propio de este juego, no la de una red social. "
+                       "No uses aquí la contraseña de otro sitio.",
+               .size = 12,
+               .at = {0, 42},
+               .anchor = kTop,
+               .box = {kInnerWidth, 48}});
+    box_.text({.text = spec_.serverUrl, .size = 10, .at = {0, 99}, .color = kFaint, .maxWidth = kInnerWidth});
+}
+
+void SignInSheet::addButtons() {
+    const Size half{(kInnerWidth - kButtonGap) / 2, kButtonHeight};
+    const double side = (half.w + kButtonGap) / 2;
+    const double lastRow = kBox.h - 16 - kButtonHeight / 2;
+    const double firstRow = lastRow - kButtonHeight - kButtonGap;
+
+    addSheetButton(box_, {"Entrar", half, {-side, firstRow}}, [this] { submit(false); });
+    addSheetButton(box_, {"Crear cuenta", half, {side, firstRow}}, [this] { submit(true); });
+    addSheetButton(box_, {"Cancelar", {kInnerWidth, kButtonHeight}, {0, lastRow}}, spec_.cancelled);
+}
+
+void SignInSheet::focus(TextField& field) {
+    focused_->setFocused(false);
+    focused_ = &field;
+    focused_->setFocused(true);
+}
+
+void SignInSheet::type(const TextInput& input) {
+    const bool inName = focused_ == &name_;
+    switch (input.key) {
+        case TextInput::Key::None: return focused_->append(input.text);
+        case TextInput::Key::Backspace: return focused_->backspace();
+        case TextInput::Key::Tab: return focus(inName ? password_ : name_);
+        case TextInput::Key::Enter: return inName ? focus(password_) : submit(false);
+    }
+}
+
+void SignInSheet::submit(bool newAccount) {
+    spec_.submitted(
+        {.name = withSingleBlanks(name_.value()), .password = password_.value(), .newAccount = newAccount});
+}
+
+}  // namespace platform
