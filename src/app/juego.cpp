@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/recompensa_diaria.hpp"
+#include "progression/tienda.hpp"
 #include "shell/app.hpp"
 #include "shell/arranque.hpp"
 #include "social/botonfacebook.hpp"
@@ -39,9 +41,9 @@ shell::Pantallas Juego::Piezas::pantallas() {
         .armaPaquetes = [] {},
         .menucategorias = [](const Group&) {},
 
-        .tienda = [](Callback) { return Group(); },
+        .tienda = [this](Callback alCerrar) { return progression::tienda::nuevo(app, {}, alCerrar); },
         .checkYoutube = [] {},
-        .recompensaDiaria = [] {},
+        .recompensaDiaria = [this] { progression::recompensaDiaria(app); },
 
         .loguea =
             [this](Callback alTerminar) { facebook.loguea([alTerminar](const auto&) { alTerminar(); }); },
