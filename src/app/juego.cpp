@@ -6,8 +6,11 @@
 #include "progression/tienda.hpp"
 #include "shell/app.hpp"
 #include "shell/arranque.hpp"
+#include "social/ajustes.hpp"
 #include "social/botonfacebook.hpp"
 #include "social/facebook.hpp"
+#include "social/leaderboard.hpp"
+#include "social/mensajes.hpp"
 #include "social/notificaciones.hpp"
 
 namespace app {
@@ -47,9 +50,9 @@ shell::Pantallas Juego::Piezas::pantallas() {
 
         .loguea =
             [this](Callback alTerminar) { facebook.loguea([alTerminar](const auto&) { alTerminar(); }); },
-        .mensajes = [](Callback) { return Group(); },
-        .leaderboard = [](Callback) { return Group(); },
-        .ajustes = [](Callback) { return Group(); },
+        .mensajes = [this](Callback alCerrar) { return social::mensajes::nuevo(app, alCerrar); },
+        .leaderboard = [this](Callback alCerrar) { return social::leaderboard::nuevo(app, alCerrar); },
+        .ajustes = [this](Callback alCerrar) { return social::ajustes::nuevo(app, alCerrar); },
 
         .multijugador = [] {},
     };
