@@ -86,7 +86,7 @@ void Cuadrado::ponBoton(const std::string& etiqueta, double x, Callback accion) 
               {.imagen = "botoncuadro.png",
                .size = kBoton,
                .at = {x, kPie},
-               .etiqueta = {.texto = etiqueta, .size = 13, .font = fuenteNegrita},
+               .etiqueta = {.texto = etiqueta, .size = 13, .font = ""},
                .tacto = {.suena = false, .salta = false, .alTocar = std::move(accion)}},
               {});
 }

@@ -1,0 +1,22 @@
+// The modules that no button leads to, and the sample arguments that the leftover ones open with.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/time.hpp"
+
+namespace shell {
+struct App;
+}
+
+namespace app {
+
+struct Modulo {
+    std::string nombre;
+    platform::Callback abre;
+};
+
+std::vector<Modulo> muestrasDeLeftovers(shell::App& app);
+
+}  // namespace app
