@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/muestras.hpp"
 #include "progression/recompensa_diaria.hpp"
 #include "progression/tienda.hpp"
 #include "shell/app.hpp"
@@ -16,16 +17,6 @@
 namespace app {
 
 using namespace shell::vocabulario;
-
-namespace {
-
-// A module that no button leads to, opened with sample arguments.
-struct Modulo {
-    std::string nombre;
-    Callback abre;
-};
-
-}  // namespace
 
 // The state that lasts for the whole run, each piece after those that it uses.
 struct Juego::Piezas {
@@ -59,9 +50,11 @@ shell::Pantallas Juego::Piezas::pantallas() {
 }
 
 std::vector<Modulo> Juego::Piezas::modulos() {
-    return {
+    std::vector<Modulo> lista{
         {"botonfacebook", [this] { social::botonfacebook::nuevo(app, facebook, "Guarda tu progreso"); }},
     };
+    std::ranges::move(muestrasDeLeftovers(app), std::back_inserter(lista));
+    return lista;
 }
 
 Juego::Juego(platform::Platform& plataforma) : piezas_(std::make_unique<Piezas>(plataforma)) {

@@ -25,7 +25,15 @@ constexpr std::array<Tinta, 8> kTintas{{{"rojo", {0.5, 0, 0}},
                                         {"gris", grey(0.5)},
                                         {"verde", {0, 1, 0}}}};
 
-constexpr std::array<Color, 9> coloresTitulo{{{1, 1, 1}, {1, 1, 0}, {0, 0.8, 1}, {0.8, 0, 1}, {0, 1, 0}, {1, 0.1, 0.1}, {0, 1, 1}, {1, 0.7, 0}, {0.5, 0.1, 1}}};
+constexpr std::array<Color, 9> coloresTitulo{{{1, 1, 1},
+                                              {1, 1, 0},
+                                              {0, 0.8, 1},
+                                              {0.8, 0, 1},
+                                              {0, 1, 0},
+                                              {1, 0.1, 0.1},
+                                              {0, 1, 1},
+                                              {1, 0.7, 0},
+                                              {0.5, 0.1, 1}}};
 
 constexpr std::array<double, 17> alturasArco{0, 0, 10, 15, 30, 45, 60, 75, 75, 75, 60, 45, 30, 15, 10, 0, 0};
 

@@ -29,9 +29,9 @@ Group nuevo(const ui::Lienzo& lienzo, const Group& padre, Vec centro) {
     const Image lenta = capa("halo03.png", {115.2, 115.2}, 2000ms);
 
     lienzo.manager.every(1150ms, grupo, [&lienzo, nucleo, rapida, lenta] {
-        lienzo.manager.to(nucleo, {.xScale = lienzo.random.pick(kEscalas),
-                                   .yScale = lienzo.random.pick(kEscalas),
-                                   .time = 200ms});
+        lienzo.manager.to(
+            nucleo,
+            {.xScale = lienzo.random.pick(kEscalas), .yScale = lienzo.random.pick(kEscalas), .time = 200ms});
         gira(lienzo.manager, lenta, 180);
         gira(lienzo.manager, rapida, 360);
     });

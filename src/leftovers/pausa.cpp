@@ -41,19 +41,22 @@ void abre(App& app, const Group& pantalla, const Salidas& salidas) {
     const Group panel = pantalla.group();
     ui::velo(app, panel, 0.7);
     panel.image({.file = "cuadro.png", .at = app.centro});
-    panel.text({.text = "PAUSA", .font = fuente2, .size = 42, .at = app.centro - Vec{0, 50}, .color = {1, 0.6, 0}});
+    panel.text(
+        {.text = "PAUSA", .font = fuente2, .size = 42, .at = app.centro - Vec{0, 50}, .color = {1, 0.6, 0}});
 
     const auto sitio = [&app](double x) { return app.centro + Vec{x, 35}; };
-    ponBoton(app, panel, "menu", sitio(-87),
-             confirmando(app, "Terminar Partida",
-                         "Realmente Deseas ir a la pantalla Principal? Saldrás del juego y perderás la opción "
-                         "de hacer ésta palabra luego...",
-                         salidas.alMenu));
-    ponBoton(app, panel, "restart", sitio(0),
-             confirmando(app, "Cambiar Partida",
-                         "Realmente Deseas cambiar la palabra que estás haciendo ahora? perderás la opción de "
-                         "hacer ésta palabra luego...",
-                         salidas.aOtraPalabra))
+    ponBoton(
+        app, panel, "menu", sitio(-87),
+        confirmando(app, "Terminar Partida",
+                    "Realmente Deseas ir a la pantalla Principal? Saldrás del juego y perderás la opción "
+                    "de hacer ésta palabra luego...",
+                    salidas.alMenu));
+    ponBoton(
+        app, panel, "restart", sitio(0),
+        confirmando(app, "Cambiar Partida",
+                    "Realmente Deseas cambiar la palabra que estás haciendo ahora? perderás la opción de "
+                    "hacer ésta palabra luego...",
+                    salidas.aOtraPalabra))
         .setVisible(false);
     ponBoton(app, panel, "play", sitio(-29), [panel] { panel.remove(); });
     ponInterruptor(app, panel, "sonido", sitio(29), &Registro::sonido);
@@ -63,7 +66,8 @@ void abre(App& app, const Group& pantalla, const Salidas& salidas) {
 }  // namespace
 
 void nuevo(App& app, const Group& pantalla, const Salidas& salidas) {
-    ponBoton(app, pantalla, "btnpausa2", {32, 32}, [&app, pantalla, salidas] { abre(app, pantalla, salidas); });
+    ponBoton(app, pantalla, "btnpausa2", {32, 32},
+             [&app, pantalla, salidas] { abre(app, pantalla, salidas); });
 }
 
 }  // namespace leftovers::pausa

@@ -83,9 +83,10 @@ void Patibulo::decapita(Decapitacion como) {
     for (const Image& pieza : {base_, cara_, brazoIzquierdo_, brazoDerecho_}) pieza.setAlpha(1);
     patibulera_.setY(kAlzada);
 
-    app_.manager.after(como.grito, grupo_, [this] {
+    app_.manager.after(como.grito, grupo_, [this, victima = como.victima] {
         gesto_.remove();
-        gesto_ = shell::carita::nuevo(app_, grupo_, cara(), shell::carita::Expresion::Victima);
+        gesto_ = victima ? victima(grupo_, cara())
+                         : shell::carita::nuevo(app_, grupo_, cara(), shell::carita::Expresion::Victima);
     });
     const auto corta = [this, como] {
         gesto_.remove();

@@ -1,6 +1,7 @@
 // The stage of a single player: the chosen face under the chosen device, one step closer with every miss.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "shell/app.hpp"
@@ -21,6 +22,7 @@ struct Decapitacion {
     Millis suelta;  // when the blade starts to fall
     std::vector<Node> suelo;
     Callback alCortar;
+    std::function<Node(const Group& padre, Vec at)> victima;  // empty: the usual scream
 };
 
 // Its timers call back into it, so it belongs to the screen that owns `padre`.

@@ -20,7 +20,8 @@ TEST_F(Caja, PlacesItsButtonsAndAnswersAsTheFingerLands) {
             EXPECT_FALSE(ana.sees("Aviso"));
             elegido = boton;
         });
-        for (std::size_t i = 0; i < columnas.size(); ++i) EXPECT_NEAR(sitioDe(etiquetas[i]).x, columnas[i], 0.5);
+        for (std::size_t i = 0; i < columnas.size(); ++i)
+            EXPECT_NEAR(sitioDe(etiquetas[i]).x, columnas[i], 0.5);
 
         app.display.touch(TouchPhase::Began, {columnas.back(), 324.5});
         EXPECT_EQ(elegido, columnas.size());

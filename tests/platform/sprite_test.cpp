@@ -8,13 +8,13 @@ namespace {
 // A frame is told by its width: 10, 20 or 30.
 class SpriteTest : public PlatformTest {
 protected:
-    Sprite sprite{stage,
-                  std::make_shared<SpriteSheet>(SpriteSheet{
-                      .file = "papiro.png",
-                      .frames = {{0, 0, 10, 10}, {10, 0, 30, 10}, {30, 0, 60, 10}},
-                      .sequences = {{"rest", {}},
-                                    {"walk", {.first = 1, .count = 2, .time = 200ms, .passes = 2}}}}),
-                  "walk"};
+    Sprite sprite{
+        stage,
+        std::make_shared<SpriteSheet>(SpriteSheet{
+            .file = "papiro.png",
+            .frames = {{0, 0, 10, 10}, {10, 0, 30, 10}, {30, 0, 60, 10}},
+            .sequences = {{"rest", {}}, {"walk", {.first = 1, .count = 2, .time = 200ms, .passes = 2}}}}),
+        "walk"};
 };
 
 TEST_F(SpriteTest, PlaysItsPassesAndStaysOnTheLastFrame) {
