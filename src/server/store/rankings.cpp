@@ -26,14 +26,18 @@ std::string related(Relation relation) {
                        static_cast<int>(relation));
 }
 
-// The players of a scope, as the start of a FROM clause that further conditions follow with AND.
-std::string playersOf(Scope scope) {
+// Makes SQLite look a few players up by id, where it would rather walk a whole index.
+constexpr std::string_view kPlayersById = "players NOT INDEXED";
+
+std::string_view source(Scope scope) {
+    return scope == Scope::Friends ? kPlayersById : "players";
+}
+
+std::string within(Scope scope) {
     switch (scope) {
-        case Scope::Friends:
-            return fmt::format("players NOT INDEXED WHERE id IN (SELECT ?1 UNION {})",
-                               related(Relation::Friend));
-        case Scope::Country: return "players WHERE country = (SELECT country FROM players WHERE id = ?1)";
-        case Scope::World: return "players WHERE TRUE";
+        case Scope::Friends: return fmt::format("id IN (SELECT ?1 UNION {})", related(Relation::Friend));
+        case Scope::Country: return "country = (SELECT country FROM players WHERE id = ?1)";
+        case Scope::World: return "TRUE";
     }
     return {};
 }
@@ -45,21 +49,31 @@ Leader readLeader(Row row) {
 }  // namespace
 
 std::vector<Leader> Rankings::leaders(const Board& board) {
-    const std::string sql =
-        fmt::format("SELECT id, name, {0} FROM {1} AND id NOT IN ({2}) ORDER BY {0} DESC, id LIMIT ?2",
-                    column(board.score), playersOf(board.scope), related(Relation::Blocked));
+    const std::string sql = fmt::format(
+        "SELECT id, name, {0} FROM {1} WHERE {2} AND id NOT IN ({3}) ORDER BY {0} DESC, id LIMIT ?2",
+        column(board.score), source(board.scope), within(board.scope), related(Relation::Blocked));
     return database_.rows(readLeader, sql, board.viewer, kLeadersShown);
 }
 
 std::int64_t Rankings::place(const Board& board) {
+    const std::string_view score = column(board.score);
+    const auto own =
+        database_
+            .value<std::int64_t>(fmt::format("SELECT {} FROM players WHERE id = ?1", score), board.viewer)
+            .value();
+    const auto count = [&](std::string_view from, const std::string& condition) {
+        const std::string sql =
+            fmt::format("SELECT count(*) FROM {} WHERE {} AND {}", from, within(board.scope), condition);
+        return database_.value<std::int64_t>(sql, board.viewer, own).value();
+    };
+
     // Two plain ranges of an index are counted far faster than one scan that tests each row for a block.
-    const std::string sql = fmt::format(
-        "WITH own (score) AS (SELECT {0} FROM players WHERE id = ?1) SELECT 1"
-        " + (SELECT count(*) FROM {1} AND {0} > (SELECT score FROM own))"
-        " + (SELECT count(*) FROM {1} AND {0} = (SELECT score FROM own) AND id < ?1)"
-        " - (SELECT count(*) FROM {1} AND id IN ({2}) AND (+{0}, -id) > ((SELECT score FROM own), -?1))",
-        column(board.score), playersOf(board.scope), related(Relation::Blocked));
-    return database_.value<std::int64_t>(sql, board.viewer).value();
+    const std::string higher = fmt::format("{} > ?2", score);
+    const std::string tiedAndOlder = fmt::format("{} = ?2 AND id < ?1", score);
+    const std::string blockedAhead =
+        fmt::format("id IN ({}) AND ({} OR {})", related(Relation::Blocked), higher, tiedAndOlder);
+    return 1 + count(source(board.scope), higher) + count(source(board.scope), tiedAndOlder) -
+           count(kPlayersById, blockedAhead);
 }
 
 }  // namespace server

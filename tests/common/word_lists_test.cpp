@@ -1,0 +1,101 @@
+// The form of every entry that ships with the game. A failure names its file and line.
+
+#include <algorithm>
+#include <regex>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "common/palabras.hpp"
+#include "common/text.hpp"
+
+namespace common {
+namespace {
+
+struct Form {
+    int categoria;
+    std::size_t mostWords;
+    std::size_t shortestDefinition;  // in bytes
+    std::size_t longestDefinition;
+    std::size_t fewestEntries;  // lists only grow
+};
+
+constexpr int kGeografia = 2;
+constexpr Form kForms[] = {
+    {1, 1, 80, 290, 162}, {2, 3, 80, 290, 315}, {3, 2, 220, 350, 144},
+    {4, 2, 330, 440, 54}, {5, 1, 30, 280, 140}, {6, 1, 40, 410, 117},
+    {7, 1, 8, 100, 162},  {8, 2, 60, 320, 329}, {9, 2, 50, 185, 311},
+};
+
+// Upper case without accents, as the keyboard sees it, with a blank for every other character and at each
+// end.
+std::string keysOf(std::string_view text) {
+    constexpr std::u32string_view kAccented = U"ÁÉÍÓÚÜÑ";
+    constexpr std::string_view kPlain = "AEIOUUN";
+    std::string keys = " ";
+    for (const char32_t character : decode(upper(text))) {
+        const std::size_t accent = kAccented.find(character);
+        const bool letter = character >= U'A' && character <= U'Z';
+        keys += accent != kAccented.npos ? kPlain[accent] : letter ? static_cast<char>(character) : ' ';
+    }
+    return keys + ' ';
+}
+
+bool mentions(std::string_view text, std::string_view answer) {
+    std::string stem = keysOf(answer);
+    stem.pop_back();
+    const std::string keys = keysOf(text);
+    return std::ranges::any_of(std::array{" ", "S ", "ES "},
+                               [&](const char* ending) { return keys.find(stem + ending) != keys.npos; });
+}
+
+// The sentence ends in a known abbreviation, or what follows it does not start a new one.
+bool clueIsCutShort(const std::string& definition) {
+    static const std::regex kAbbreviation(R"(( |\()(a|d|p|ej|EE|Sr|Sra|Dr|Dra|St|Jr)\.$)");
+    static const std::regex kContinuation(R"(^([^ ]| [a-z0-9]))");
+    const std::string clue = primeraFrase(definition);
+    return std::regex_search(clue, kAbbreviation) ||
+           std::regex_search(definition.substr(clue.size()), kContinuation);
+}
+
+void checkAnswer(const std::string& answer, const Form& form) {
+    const std::vector<std::string> words = split(answer, ' ');
+    EXPECT_LE(words.size(), form.mostWords);
+    EXPECT_GE(length(answer), 4u);
+    EXPECT_LE(length(answer), 22u);
+    for (const std::string& word : words) EXPECT_TRUE(!word.empty() && length(word) <= 16) << word;
+}
+
+void checkDefinition(const EntradaPalabra& entry, const Form& form) {
+    EXPECT_GE(entry.definicion.size(), form.shortestDefinition);
+    EXPECT_LE(entry.definicion.size(), form.longestDefinition);
+    EXPECT_FALSE(clueIsCutShort(entry.definicion));
+
+    // A country's definition ends with its capital, which may bear its name.
+    const std::string shown =
+        form.categoria == kGeografia ? primeraFrase(entry.definicion) : entry.definicion;
+    EXPECT_FALSE(mentions(shown, entry.respuesta)) << "It gives the answer away";
+}
+
+void checkList(const std::vector<EntradaPalabra>& entries, const Form& form) {
+    const std::string file = "words/" + std::string(buscaCategoria(form.categoria)->lista) + ".tsv";
+    EXPECT_GE(entries.size(), form.fewestEntries) << file;
+
+    std::set<std::string> answers;
+    for (int line = 1; const EntradaPalabra& entry : entries) {
+        const testing::ScopedTrace where(file.c_str(), line++, entry.respuesta);
+        EXPECT_TRUE(jugable(entry.respuesta)) << "A character without a key, a missing tab or invalid UTF-8";
+        EXPECT_TRUE(answers.insert(upper(entry.respuesta)).second) << "It is in the list twice";
+        checkAnswer(entry.respuesta, form);
+        checkDefinition(entry, form);
+    }
+}
+
+TEST(WordLists, EveryEntryKeepsToItsListsForm) {
+    const Palabras palabras(WORDS_FOLDER);
+    for (const Form& form : kForms) checkList(palabras.lista(form.categoria), form);
+    EXPECT_TRUE(palabras.lista(10).empty());
+}
+
+}  // namespace
+}  // namespace common
