@@ -1,0 +1,110 @@
+#include "solo/perdio.hpp"
+
+#include "progression/unlocks.hpp"
+#include "solo/barras.hpp"
+#include "solo/paquetes.hpp"
+#include "ui/boton.hpp"
+#include "ui/paneles.hpp"
+
+namespace solo::perdio {
+namespace {
+
+void ponPapiro(App& app, const Group& grupo) {
+    const Image papiro = grupo.image({.file = "papiro.png", .size = {304, 370.5}, .at = app.centro});
+    papiro.setCorners({.bottomLeft = {0, -340}, .bottomRight = {0, -340}});
+    app.manager.to(papiro, {.corners = Corners{}, .time = 750ms, .delay = 300ms});
+    grupo.image({.file = "textodefinicion.png", .at = app.centro - Vec{0, 40}});
+}
+
+void ponTitulo(App& app, const Group& grupo, const std::string& respuesta) {
+    const Vec titulo = app.centro - Vec{0, 155};
+    grupo.text({.text = app.MASTER.estatus == shell::Estatus::Gano ? "Completaste la Palabra" : "Tu Palabra Era:",
+                .font = fuente2,
+                .size = 17,
+                .at = titulo,
+                .color = grey(0.5)});
+    grupo.text({.text = '"' + respuesta + '"',
+                .font = fuente,
+                .size = 18,
+                .at = titulo + Vec{0, 24},
+                .color = {1, 0.35, 0},
+                .maxWidth = 245});
+}
+
+void ponDefinicion(App& app, const Group& grupo, const std::string& definicion) {
+    const Group contenido =
+        grupo.scrollView({.topLeft = {44 + app.margen.x, app.centro.y - 109}, .size = {228, 140}}).content();
+    contenido.text({.text = definicion,
+                    .font = fuente,
+                    .size = 11,
+                    .at = {8, 4},
+                    .anchor = kTopLeft,
+                    .color = grey(0.2),
+                    .box = {210, 134}});
+    contenido.setY(100);
+    app.plain.to(contenido, {.y = 0, .time = 2000ms});
+}
+
+void ponGanancia(App& app, const Group& grupo, Vec at, std::int64_t puntos) {
+    const std::string mitad = app.Game.multiplicadorxp == 2 ? std::to_string(puntos / 2) + " X2 = " : "";
+    const Text rotulo = grupo.text({.text = "+" + mitad + std::to_string(puntos),
+                                    .font = fuente,
+                                    .size = 26,
+                                    .at = at,
+                                    .color = {1, 0.3, 0},
+                                    .embossed = true,
+                                    .alpha = 0});
+    rotulo.setScale(0.5);
+    app.manager.to(rotulo, {.scale = 1, .alpha = 1, .time = 500ms});
+    app.manager.to(rotulo, {.y = app.centro.y, .alpha = 0, .time = 1000ms, .delay = 2000ms, .remove = true});
+}
+
+void ponBotones(App& app, const Group& grupo, int categoria, const AlElegir& alElegir) {
+    const auto boton = [&](const char* imagen, double x, Eleccion eleccion) {
+        ui::boton(app, grupo, {.imagen = imagen, .size = {36, 38}, .at = Vec{x, 400} + app.margen},
+                  [&app, grupo, categoria, alElegir, eleccion] {
+                      if (eleccion == Eleccion::Siguiente && !quedanPalabras(app, categoria)) return;
+                      alElegir(eleccion);
+                      if (eleccion != Eleccion::Tienda) grupo.remove();
+                  });
+    };
+    boton("botones/14.png", 90, Eleccion::Menu);
+    boton("botones/12.png", 160, Eleccion::Tienda);
+    boton("botones/17.png", 230, Eleccion::Siguiente);
+}
+
+void sumaXp(App& app, std::int64_t puntos) {
+    app.Game.xp += puntos;
+    progression::unlocks::nuevo(app);
+    if (!app.Game.idusuario) {
+        app.log("no se ha registrado aun");
+        return;
+    }
+    app.servermanager.updateLeaderboard(app.Game.xp);
+    app.servermanager.update(app.servermanager.parametrosLogin(puntos));
+}
+
+}  // namespace
+
+Group nuevo(App& app, int categoria, const AlElegir& alElegir, const std::string& respuesta,
+            const std::string& definicion) {
+    app.MASTER.CONTEOBARBARO = -10;
+    const std::int64_t puntos = app.MASTER.SCORE;
+    const Vec vistas = app.centro + Vec{0, 55};
+    const Vec experiencia = vistas + Vec{0, 50};
+
+    const Group grupo = app.stage.group();
+    ui::velo(app, grupo, 0.75);
+    ponPapiro(app, grupo);
+    ponTitulo(app, grupo, respuesta);
+    ponDefinicion(app, grupo, definicion);
+    ponBarraDePalabras(app, grupo.group(vistas));
+    ponBarraDeXp(app, grupo.group(experiencia), puntos);
+    ponGanancia(app, grupo, experiencia, puntos);
+    ponBotones(app, grupo, categoria, alElegir);
+
+    app.plain.after(300ms, [&app, puntos] { sumaXp(app, puntos); });
+    return grupo;
+}
+
+}  // namespace solo::perdio
