@@ -13,6 +13,9 @@
 #include "social/leaderboard.hpp"
 #include "social/mensajes.hpp"
 #include "social/notificaciones.hpp"
+#include "solo/paquetes.hpp"
+#include "solo/solitario.hpp"
+#include "solo/tablero.hpp"
 
 namespace app {
 
@@ -26,14 +29,15 @@ struct Juego::Piezas {
     std::vector<Modulo> modulos();
 
     App app;
+    solo::Solitario solitario{app};
     social::Facebook facebook{app, *app.plataforma.social};
     social::Notificaciones notificaciones{app};
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
     return {
-        .armaPaquetes = [] {},
-        .menucategorias = [](const Group&) {},
+        .armaPaquetes = [this] { solo::armaPaquetes(app); },
+        .menucategorias = [this](const Group& grupo) { solitario.menucategorias(grupo); },
 
         .tienda = [this](Callback alCerrar) { return progression::tienda::nuevo(app, {}, alCerrar); },
         .checkYoutube = [] {},
@@ -52,6 +56,8 @@ shell::Pantallas Juego::Piezas::pantallas() {
 std::vector<Modulo> Juego::Piezas::modulos() {
     std::vector<Modulo> lista{
         {"botonfacebook", [this] { social::botonfacebook::nuevo(app, facebook, "Guarda tu progreso"); }},
+        {"distribucionletras",
+         [this] { solo::distribucionletras::nuevo(app, app.stage.group(), "SANTO DOMINGO"); }},
     };
     std::ranges::move(muestrasDeLeftovers(app), std::back_inserter(lista));
     return lista;

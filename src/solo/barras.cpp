@@ -29,7 +29,8 @@ std::vector<Image> ponCaja(const Group& grupo, const Ranuras& ranuras) {
     std::vector<Image> hechas;
     for (int i = 0; i < ranuras.cuantas; ++i) {
         const double x = ranuras.paso * (i - (ranuras.cuantas - 1) / 2.0);
-        hechas.push_back(grupo.image({.file = "slotllenado.png", .size = ranuras.size, .at = {x, 0}, .alpha = 0}));
+        hechas.push_back(
+            grupo.image({.file = "slotllenado.png", .size = ranuras.size, .at = {x, 0}, .alpha = 0}));
     }
     return hechas;
 }
@@ -60,7 +61,8 @@ BarraDeXp construye(const Group& grupo, int nivelDeLaInsignia) {
                               .color = kWhite,
                               .embossed = true,
                               .emboss = kRelieveNegro});
-    barra.rotulo = grupo.text({.font = fuente, .size = 8, .color = {0.2, 0.2, 0.22}, .maxWidth = 180, .embossed = true});
+    barra.rotulo =
+        grupo.text({.font = fuente, .size = 8, .color = {0.2, 0.2, 0.22}, .maxWidth = 180, .embossed = true});
     return barra;
 }
 

@@ -28,11 +28,12 @@ Tallas tallasPara(double sobra) {
 }
 
 void ponProgreso(const Group& escudo, Progreso progreso) {
-    escudo.text({.text = std::to_string(progreso.jugadas) + " de " + std::to_string(progreso.total) + " palabras",
-                 .font = fuente,
-                 .size = 8,
-                 .at = {0, -10},
-                 .embossed = true});
+    escudo.text(
+        {.text = std::to_string(progreso.jugadas) + " de " + std::to_string(progreso.total) + " palabras",
+         .font = fuente,
+         .size = 8,
+         .at = {0, -10},
+         .embossed = true});
     const Vec barra{0, 7};
     escudo.image({.file = "botonprogreso.png", .at = barra, .grey = true});
     const double falta = (100 - progreso.porcentaje()) / 100.0;
@@ -82,9 +83,13 @@ Node ponCaballeros(App& app, const Group& grupo, const std::function<void(int)>&
     for (int i = 0; i < kCaballeros; ++i) {
         const int categoria = i + 1;
         const Group puesto = fila.content().group({size.w / 2 + 6 + i * (size.w - kSolape), size.h / 2 + 50});
-        puesto.image({.file = "calabozo/NEBLINA2.png", .size = {size.w, 56}, .at = {0, size.h / 2 - 10}, .alpha = 0.5});
+        puesto.image({.file = "calabozo/NEBLINA2.png",
+                      .size = {size.w, 56},
+                      .at = {0, size.h / 2 - 10},
+                      .alpha = 0.5});
         mece(app, puesto.image({.file = "caballero.png", .size = size}), 1500ms + 50ms * categoria);
-        puesto.image({.file = kArmas[i % kArmas.size()], .size = Size{160, 420} * k, .at = Vec{110, -80} * k});
+        puesto.image(
+            {.file = kArmas[i % kArmas.size()], .size = Size{160, 420} * k, .at = Vec{110, -80} * k});
         ponEscudo(app, puesto.group({-35, 60}), categoria, tallas.escudo, [=] { alElegir(categoria); });
     }
     return fila;

@@ -75,11 +75,11 @@ void Mazmorra::acerca() {
     app_.MASTER.suena(Sonido::Transicion);
     manager.to(porton_, {.x = 0.55 * app_.W, .y = app_.H - 240, .scale = 2, .time = 600ms});
     app_.MASTER.patra(Patra::EscondePrincipal);
-    manager.to(rastrillo_, {.y = kAlturaDePorton + 50 + sobra_,
-                            .xScale = 1,
-                            .yScale = 0.9,
-                            .time = 600ms,
-                            .then = [this] { app_.MASTER.patra(Patra::Blur); }});
+    manager.to(
+        rastrillo_,
+        {.y = kAlturaDePorton + 50 + sobra_, .xScale = 1, .yScale = 0.9, .time = 600ms, .then = [this] {
+             app_.MASTER.patra(Patra::Blur);
+         }});
 
     // On a short screen the wall leaves no sky to be seen.
     if (sobra_ < 20) return;
@@ -100,8 +100,8 @@ void Mazmorra::amanece() {
     nieblaErrante_.remove();
     nieblaBaja_.remove();
 
-    const Image sol =
-        grupo_.image({.file = "calabozo/sol.png", .size = {702, 702}, .at = app_.centro + Vec{0, 100}, .alpha = 0});
+    const Image sol = grupo_.image(
+        {.file = "calabozo/sol.png", .size = {702, 702}, .at = app_.centro + Vec{0, 100}, .alpha = 0});
     sol.setIris({.centre = {0.5, 0.45}, .aperture = 0.2, .smoothness = 0.75, .showsInside = true});
     manager.to(sol, {.alpha = 1, .time = 600ms});
     manager.to(sol, {.aperture = 1, .time = 600ms, .delay = 500ms});
@@ -118,7 +118,8 @@ void Mazmorra::amanece() {
 // `lado` is -1 for the left leaf and 1 for the right one.
 void Mazmorra::abreHoja(const char* imagen, double lado, const Corners& abierta) const {
     const Vec mitad{lado * kPuertaDeCerca * puerta_.width() / 4, 0};
-    const Image hoja = grupo_.image({.file = imagen, .at = puerta_.position() + mitad, .scale = kPuertaDeCerca});
+    const Image hoja =
+        grupo_.image({.file = imagen, .at = puerta_.position() + mitad, .scale = kPuertaDeCerca});
     app_.manager.to(hoja, {.corners = abierta, .time = 500ms});
     app_.manager.to(hoja, {.x = lado * 2 * app_.W, .scale = 2.5, .time = 800ms, .delay = 300ms});
 }

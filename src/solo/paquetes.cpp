@@ -66,7 +66,8 @@ std::optional<common::EntradaPalabra> sacaPalabra(App& app, int categoria) {
 }
 
 Progreso progresoDe(const Registro& Game, int categoria) {
-    return {Game.tpalabras.at(categoria - 1), static_cast<int>(Game.PaquetePalabras.at(categoria - 1).size())};
+    return {Game.tpalabras.at(categoria - 1),
+            static_cast<int>(Game.PaquetePalabras.at(categoria - 1).size())};
 }
 
 Progreso progresoTotal(const Registro& Game) {

@@ -8,9 +8,16 @@
 namespace solo {
 namespace {
 
-constexpr std::array kNombres{
-    "Diccionario Dominicano", "Geografia", "Deportes",    "Historia Y Personajes", "Reino Animal",
-    "Arte Y ENTRETENIMIENTO", "Medicina",  "Informatica", "Gramatica",             "De todo un poco"};
+constexpr std::array kNombres{"Diccionario Dominicano",
+                              "Geografia",
+                              "Deportes",
+                              "Historia Y Personajes",
+                              "Reino Animal",
+                              "Arte Y ENTRETENIMIENTO",
+                              "Medicina",
+                              "Informatica",
+                              "Gramatica",
+                              "De todo un poco"};
 
 constexpr Size kBoton{36, 38};
 
@@ -76,8 +83,9 @@ Group abrePausa(App& app, const Group& padre, int categoria) {
 
 void preguntaSiTerminar(App& app, Callback alConfirmar, std::optional<Estampa> imagen) {
     app.MASTER.mensaje({.titulo = "Terminar Partida",
-                        .cuerpo = "Realmente Deseas ir a la pantalla Principal? Saldrás del juego y perderás la "
-                                  "opción de hacer ésta palabra luego...",
+                        .cuerpo =
+                            "Realmente Deseas ir a la pantalla Principal? Saldrás del juego y perderás la "
+                            "opción de hacer ésta palabra luego...",
                         .etiqueta1 = "Estoy Seguro",
                         .etiqueta2 = "Cancelar",
                         .imagen = std::move(imagen),

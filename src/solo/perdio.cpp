@@ -18,11 +18,12 @@ void ponPapiro(App& app, const Group& grupo) {
 
 void ponTitulo(App& app, const Group& grupo, const std::string& respuesta) {
     const Vec titulo = app.centro - Vec{0, 155};
-    grupo.text({.text = app.MASTER.estatus == shell::Estatus::Gano ? "Completaste la Palabra" : "Tu Palabra Era:",
-                .font = fuente2,
-                .size = 17,
-                .at = titulo,
-                .color = grey(0.5)});
+    grupo.text(
+        {.text = app.MASTER.estatus == shell::Estatus::Gano ? "Completaste la Palabra" : "Tu Palabra Era:",
+         .font = fuente2,
+         .size = 17,
+         .at = titulo,
+         .color = grey(0.5)});
     grupo.text({.text = '"' + respuesta + '"',
                 .font = fuente,
                 .size = 18,
@@ -75,7 +76,7 @@ void ponBotones(App& app, const Group& grupo, int categoria, const AlElegir& alE
 
 void sumaXp(App& app, std::int64_t puntos) {
     app.Game.xp += puntos;
-    progression::unlocks::nuevo(app);
+    progression::unlocks::nuevo(app, app.Game.xp, app.Game.nivel);
     if (!app.Game.idusuario) {
         app.log("no se ha registrado aun");
         return;

@@ -92,7 +92,8 @@ void Ronda::ponMusica() {
 
 // The pause would cancel the timer of the end screen, so it is deaf once the round is decided.
 void Ronda::ponPausa() {
-    const Image boton = grupo_.image({.file = "botones/16.png", .size = {22.5, 23.75}, .at = {app_.W - 25, 25}});
+    const Image boton =
+        grupo_.image({.file = "botones/16.png", .size = {22.5, 23.75}, .at = {app_.W - 25, 25}});
     const auto toca = [this, boton] {
         if (decidida_) return;
         app_.clic();
@@ -110,7 +111,8 @@ void Ronda::regalaLetra() {
 }
 
 void Ronda::muestraDefinicion() {
-    abreDefinicion(app_, grupo_, enmascara(partida_.palabra.definicion, common::encode(adivinanza_.letras())));
+    abreDefinicion(app_, grupo_,
+                   enmascara(partida_.palabra.definicion, common::encode(adivinanza_.letras())));
 }
 
 void Ronda::usaPluma() {
@@ -186,15 +188,17 @@ void Ronda::pierde() {
 // Gives the layer that keeps the touches away meanwhile.
 Node Ronda::ejecuta() {
     ejecucion::suena(app_, app_.manager, grupo_, [this] { app_.MASTER.suena(Sonido::Tristeza, kSinFin); });
-    ejecucion::ponVelo(app_, patibulo_.grupo(),
-                       {.size = {app_.W, app_.H + 200}, .at = app_.centro, .iris = {0.5, 0.45}, .alpha = 0.9});
+    ejecucion::ponVelo(
+        app_, patibulo_.grupo(),
+        {.size = {app_.W, app_.H + 200}, .at = app_.centro, .iris = {0.5, 0.45}, .alpha = 0.9});
     patibulo_.decapita({.grito = ejecucion::kGrito,
                         .suelta = ejecucion::kSuelta,
                         .suelo = teclado_.filaSuperior(),
                         .alCortar = [this] { patibulo_.grupo().toFront(); }});
 
     const Group& raiz = app_.capas.gruporaiz;
-    const Node mancha = ejecucion::salpica(app_, app_.plain, raiz, {.at = patibulo_.cara(), .size = {367, 406}});
+    const Node mancha =
+        ejecucion::salpica(app_, app_.plain, raiz, {.at = patibulo_.cara(), .size = {367, 406}});
     const Node bloqueo = ejecucion::bloquea(app_, raiz);
     // They lie outside the round, which an accepted invitation can take away at any moment.
     grupo_.onRemoved([mancha, bloqueo] {
