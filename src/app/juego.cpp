@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/muestras.hpp"
+#include "progression/oferta_del_canal.hpp"
 #include "progression/recompensa_diaria.hpp"
 #include "progression/tienda.hpp"
 #include "shell/app.hpp"
@@ -40,7 +41,7 @@ shell::Pantallas Juego::Piezas::pantallas() {
         .menucategorias = [this](const Group& grupo) { solitario.menucategorias(grupo); },
 
         .tienda = [this](Callback alCerrar) { return progression::tienda::nuevo(app, {}, alCerrar); },
-        .checkYoutube = [] {},
+        .checkYoutube = [this] { progression::checkYoutube(app); },
         .recompensaDiaria = [this] { progression::recompensaDiaria(app); },
 
         .loguea =
