@@ -66,6 +66,10 @@ private:
 void ponPremios(const Group& centro) {
     centro.image({.file = "rollopista.png", .size = {37.62, 47.5}, .at = {-26, -35}});
     centro.image({.file = "plumaletra.png", .size = {43.2, 41.28}, .at = {20, -36}, .rotation = -20});
+    for (const double x : {-20, 20}) {
+        centro.image(
+            {.file = "botones/rectangulo.png", .size = {25, 18}, .at = {x, -25}, .tint = kRojoOscuro});
+    }
     centro.text({.text = "+3      +3",
                  .font = fuente,
                  .size = 16,
@@ -82,13 +86,12 @@ void ponTextos(const Group& centro) {
                  .at = {0, -100},
                  .color = kRojoOscuro,
                  .embossed = true});
-    centro.text(
-        {.text =
-             "Suscríbete a nuestro canal de YOUTUBE y recibirás +3 PISTAS PERGAMINO y +3 PLUMAS REVELADORAS",
-         .font = fuente,
-         .size = 11,
-         .at = {0, 60},
-         .box = {200, 120}});
+    centro.text({.text = "Suscríbete a nuestro canal de YOUTUBE y recibirás\n+3 PISTAS PERGAMINO y\n+3 "
+                         "PLUMAS REVELADORAS",
+                 .font = fuente,
+                 .size = 11,
+                 .at = {0, 60},
+                 .box = {200, 120}});
 }
 
 }  // namespace

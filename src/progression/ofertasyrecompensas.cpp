@@ -57,13 +57,13 @@ Group nueva(App& app, const Oferta& oferta, double base) {
     ui::resplandor(app, partes, {.at = {0, 8}, .escala = 0.26});
     partes.image({.file = "youtube.png", .size = {28, 21}, .at = {-21, 4}, .rotation = -10});
     const Image icono = partes.image({.file = oferta.icono, .size = oferta.size, .at = {7, 4}});
+    partes.image({.file = "botones/portador1.png", .size = {36, 18}, .at = {7, 24}});
     const Text progreso = partes.text({.text = porcentaje(app, oferta),
                                        .font = fuente,
                                        .size = 10,
-                                       .at = {7, 20},
-                                       .color = kWhite,
-                                       .embossed = true,
-                                       .emboss = kRelieveNegro});
+                                       .at = {7, 24},
+                                       .color = kBlack,
+                                       .embossed = true});
 
     const auto alTerminar = [&app, oferta, progreso](bool visto) {
         recompensa(app, oferta, visto);

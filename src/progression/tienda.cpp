@@ -72,7 +72,8 @@ private:
     void ponVentajas(const Group& vista) {
         const auto pon = [&](const Group& widget, double x) {
             vista.insert(widget);
-            widget.setX(x);
+            // A widget is drawn in the screen's units, not in the view's.
+            widget.setPosition({x, -kArriba});
         };
         pon(ofertasyrecompensas::newBombillo(app_, 120), 110);
         pon(ofertasyrecompensas::newLetra(app_, 120), -100);

@@ -8,6 +8,8 @@
 namespace progression::unlocks {
 namespace {
 
+constexpr Color kMorado{0.8, 0, 0.8};
+
 Vec foco(const App& app) {
     return {160 * app.ratiox, 220 * app.ratioy};
 }
@@ -26,7 +28,7 @@ struct Cinta {
 };
 
 void ponCinta(const Group& popup, const Cinta& cinta) {
-    popup.image({.file = cinta.imagen, .at = cinta.at, .tint = {0.8, 0, 0.8}});
+    popup.image({.file = cinta.imagen, .at = cinta.at, .tint = kMorado});
     const auto escribe = [&](double dy, Color color) {
         popup.text({.text = cinta.texto,
                     .font = fuente2,
@@ -35,8 +37,8 @@ void ponCinta(const Group& popup, const Cinta& cinta) {
                     .color = color,
                     .maxWidth = cinta.anchoDelTexto});
     };
-    escribe(-3, {0.3, 0, 0.3});
-    escribe(-5, {1, 1, 0});
+    escribe(-1, {0.3, 0, 0.3});
+    escribe(-3, {1, 1, 0});
 }
 
 // On plain time: these popups block every touch, so a round that starts under one must not cancel its end.
@@ -66,10 +68,12 @@ void celebraNivel(App& app) {
     const Image velo = ui::velo(app, popup, 0.01);
     ponFiesta(app, popup);
     ponCinta(popup, {"miniribbon.png", app.centro, "Subiste de Nivel", 14, 130});
+    const Vec medalla = app.centro - Vec{0, 54};
+    popup.image({.file = "botoncirculointermitente.png", .size = {72, 72}, .at = medalla, .tint = kMorado});
     popup.text({.text = std::to_string(app.Game.nivel),
                 .font = fuente2,
                 .size = 38,
-                .at = app.centro - Vec{0, 48},
+                .at = medalla,
                 .color = kWhite,
                 .embossed = true,
                 .emboss = kRelieveNegro});
