@@ -66,9 +66,11 @@ private:
 void ponPremios(const Group& centro) {
     centro.image({.file = "rollopista.png", .size = {37.62, 47.5}, .at = {-26, -35}});
     centro.image({.file = "plumaletra.png", .size = {43.2, 41.28}, .at = {20, -36}, .rotation = -20});
-    for (const double x : {-20, 20}) {
-        centro.image(
-            {.file = "botones/rectangulo.png", .size = {25, 18}, .at = {x, -25}, .tint = kRojoOscuro});
+    for (const double x : {-22.5, 22.5}) {
+        centro.image({.file = "botoncirculointermitente.png",
+                      .size = {25, 25},
+                      .at = {x, -25},
+                      .tint = {0.55, 0.1, 0.08}});
     }
     centro.text({.text = "+3      +3",
                  .font = fuente,
@@ -86,7 +88,7 @@ void ponTextos(const Group& centro) {
                  .at = {0, -100},
                  .color = kRojoOscuro,
                  .embossed = true});
-    centro.text({.text = "Suscríbete a nuestro canal de YOUTUBE y recibirás\n+3 PISTAS PERGAMINO y\n+3 "
+    centro.text({.text = "Suscríbete a nuestro canal de\nYOUTUBE y recibirás\n+3 PISTAS PERGAMINO y\n+3 "
                          "PLUMAS REVELADORAS",
                  .font = fuente,
                  .size = 11,

@@ -16,7 +16,7 @@ TEST(WebPage, KeepsTheTitleTextAndLinksAndNothingElse) {
     const WebPage page = readPage(R"(<!doctype html><TITLE>La &lt;feria&gt;</TITLE><style>p > a {}</style>
         <!-- <p>no</p> --><SCRIPT>if (1 < 2) no()</script><h1>Espa&ntilde;a &#233;&#x21;</h1>
         <p>Uno,
-           <b>dos</b> & <a href="javascript:no()">tres</a> <A class=x HREF='c.html?x=1&amp;y=2'>Sigue</a>fin)",
+           <b>dos</b> & <a href="javascript:no">tres</a> <A class=x HREF='c.html?x=1&amp;y=2'>Sigue</a>fin)",
                                   kBase);
     EXPECT_EQ(page.title, "La <feria>");
     EXPECT_THAT(page.blocks, testing::ElementsAre(

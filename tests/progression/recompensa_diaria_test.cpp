@@ -58,6 +58,18 @@ TEST(RecompensaDiaria, ShowsWhatTheReplyMeans) {
     }
 }
 
+TEST(RecompensaDiaria, AReplyAfterClosingOnlyRemovesTheClock) {
+    Jugador ana;
+    ana.Game().idusuario = "ana";
+    ana.web.hold("getreward.php");
+    const std::size_t capas = ana.app().stage.children().size();
+    recompensaDiaria(ana.app());
+    ana.app().stage.children().at(capas).remove();
+    ana.web.release("getreward.php", estado(900'000));
+    ana.wait(1s);
+    EXPECT_EQ(ana.app().stage.children().size(), capas);
+}
+
 TEST(RecompensaDiaria, CountsDownAndPaysOnlyWhatTheServerGrants) {
     Jugador ana;
     abre(ana, estado(86'397));
