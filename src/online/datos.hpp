@@ -56,6 +56,10 @@ int cuentaFichas(std::string_view palabra);
 
 enum class Lado { Yo, Oponente };
 
+constexpr Lado contrario(Lado lado) {
+    return lado == Lado::Yo ? Lado::Oponente : Lado::Yo;
+}
+
 // A move of the board. Its reason settles what it does.
 struct PaqueteJugada {
     enum class Accion { Actualiza, CambiaTurno, Final };

@@ -3,26 +3,28 @@
 
 #include <functional>
 
-#include "online/datos.hpp"
+#include "online/M/dispositivos.hpp"
 
 namespace online {
-
-// One player's device on the screen.
-struct PiezasDispositivo {
-    Image navaja;  // anchored at its top edge
-    Image madera;
-    Image arena1;
-    Image cara;
-    Image gestos;
-};
 
 class AnimacionPartida {
 public:
     using AlTerminar = std::function<void(Resultado, const PiezasDispositivo& piezasOponente,
                                           const PiezasDispositivo& piezasPropias)>;
 
+    AnimacionPartida(App& app, const Group& grupo, const DatosJugador& oponente, AlTerminar FINALPARTIDA);
+
     // Moves a blade, or ends the match; it ends only once.
     void Update(const AvancePartida& avance);
+
+private:
+    void termina(Resultado resultado);
+
+    App& app_;
+    AlTerminar FINALPARTIDA_;
+    PiezasDispositivo piezasOponente_;
+    PiezasDispositivo piezasPropias_;
+    bool terminada_ = false;
 };
 
 namespace animacionpartida {

@@ -1,0 +1,15 @@
+// The settlement of a match on this device, and the coins that move with it.
+#pragma once
+
+#include "online/M/barra_superior.hpp"
+
+namespace online {
+
+// Two rays of light that turn against each other for as long as the group lasts.
+void ponReflejos(App& app, const Group& grupo, Vec at);
+
+// Fills `panel`, an empty group, and settles the match a moment later: counts, coins, XP and uploads.
+void panelResultado(App& app, const Group& panel, Owned<BarraSuperior> barra, Resultado resultado,
+                    std::int64_t apuesta);
+
+}  // namespace online
