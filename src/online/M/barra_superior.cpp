@@ -23,10 +23,8 @@ constexpr Casilla kDeCoronas{.ancho = 44};
 constexpr Casilla kDePortador{.ancho = 30};
 constexpr Casilla kDeNivel{.ancho = 13, .escala = 0.6};
 
-constexpr ui::Destellos kDestellosDeNivel{.lado = {5, 10},
-                                          .x = {{{-40, -10}, {10, 40}}},
-                                          .y = {{{-40, -10}, {10, 40}}},
-                                          .tinte = {0.3, 0, 0.8}};
+constexpr ui::Destellos kDestellosDeNivel{
+    .lado = {5, 10}, .x = {{{-40, -10}, {10, 40}}}, .y = {{{-40, -10}, {10, 40}}}, .tinte = {0.3, 0, 0.8}};
 
 // Centres the digits on the counter's origin.
 void escribe(const Group& contador, const std::string& cifras, Casilla casilla,
@@ -38,7 +36,8 @@ void escribe(const Group& contador, const std::string& cifras, Casilla casilla,
 }
 
 // Returns the holder's counter.
-Group ponPortador(const Group& barra, int puesto, platform::ImageSpec icono, std::int64_t cuenta, bool conMas) {
+Group ponPortador(const Group& barra, int puesto, platform::ImageSpec icono, std::int64_t cuenta,
+                  bool conMas) {
     const Vec centro{137 + 60 * puesto, 50};
     barra.image({.file = "botones/portador1.png", .size = {58.5, 29}, .at = centro});
     icono.at = centro - Vec{18, 0};
@@ -51,7 +50,8 @@ Group ponPortador(const Group& barra, int puesto, platform::ImageSpec icono, std
 
 }  // namespace
 
-BarraSuperior::BarraSuperior(App& app, const Group& grupo, AspectoDeBarra aspecto) : app_(app), grupo_(grupo) {
+BarraSuperior::BarraSuperior(App& app, const Group& grupo, AspectoDeBarra aspecto)
+    : app_(app), grupo_(grupo) {
     grupo_.setPosition({app.margen.x, -25 + 0.4 * app.display.safeTop()});
     grupo_.setAlpha(0);
     app.manager.to(grupo_, {.alpha = 1, .time = 400ms, .delay = 500ms});
@@ -65,7 +65,10 @@ void BarraSuperior::ponPlaca(AspectoDeBarra aspecto) {
     ponCoronas(app_.Game.coronas);
     if (aspecto.conMases) grupo_.image({.file = "botones/03.png", .size = {11.7, 12.35}, .at = {100, 45}});
     ponRetrato(app_, grupo_,
-               {.usuario = app_.Game.idusuario.value_or(""), .at = {18.6, 50}, .foto = 28, .suena = aspecto.fotoSuena});
+               {.usuario = app_.Game.idusuario.value_or(""),
+                .at = {18.6, 50},
+                .foto = 28,
+                .suena = aspecto.fotoSuena});
     ranuras_ = grupo_.group();
     insignia_ = grupo_.image({.file = "top/02.png", .size = {13.65, 14}, .at = {29, 62}});
     nivel_ = grupo_.group(insignia_.position());
@@ -76,8 +79,8 @@ void BarraSuperior::ponPlaca(AspectoDeBarra aspecto) {
 void BarraSuperior::ponPortadores(AspectoDeBarra aspecto) {
     const Registro& Game = app_.Game;
     ganados_ = ponPortador(grupo_, 0, {.file = "botones/05.png", .size = {22.5, 23.5}}, Game.ganados, false);
-    ponPortador(grupo_, 1, {.file = "plumaletra.png", .size = {22.5, 21.5}, .rotation = -30}, Game.pistasletra,
-                aspecto.conMases);
+    ponPortador(grupo_, 1, {.file = "plumaletra.png", .size = {22.5, 21.5}, .rotation = -30},
+                Game.pistasletra, aspecto.conMases);
     ponPortador(grupo_, 2, {.file = "rollopista.png", .size = {19.8, 25}, .rotation = -4}, Game.pistas,
                 aspecto.conMases);
 }

@@ -14,7 +14,8 @@ constexpr int kNavajaAlzada = 100;
 constexpr int kRecorrido = 90;
 
 Atuendo conocido(Atuendo atuendo) {
-    if (atuendo.patibulera < 1 || atuendo.patibulera > shell::kPatibuleras) atuendo.patibulera = Atuendo{}.patibulera;
+    if (atuendo.patibulera < 1 || atuendo.patibulera > shell::kPatibuleras)
+        atuendo.patibulera = Atuendo{}.patibulera;
     if (atuendo.cara < 0 || atuendo.cara >= shell::kCaras) atuendo.cara = Atuendo{}.cara;
     return atuendo;
 }
@@ -57,8 +58,12 @@ void alzaNavaja(App& app, const Image& navaja) {
     app.plain.to(navaja, {.y = kNavajaAlzada, .time = 1500ms, .delay = 200ms});
 }
 
+bool pantallaBaja(const App& app) {
+    return app.H < 515;
+}
+
 void encogeEnPantallaBaja(const App& app, const Group& grupo, double y) {
-    if (app.H >= 515) return;
+    if (!pantallaBaja(app)) return;
     grupo.setScale(0.8);
     grupo.setPosition({0.1 * app.W, y});
 }

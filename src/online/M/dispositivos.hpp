@@ -33,6 +33,7 @@ void bajaNavaja(App& app, const Image& navaja, int encontradas, int total);
 // Draws it slowly up to the top, for the last stroke.
 void alzaNavaja(App& app, const Image& navaja);
 
+bool pantallaBaja(const App& app);
 // On a low screen the devices, and whatever is drawn over them, are smaller and start at height `y`.
 void encogeEnPantallaBaja(const App& app, const Group& grupo, double y);
 

@@ -1,8 +1,7 @@
 // The result screen: the execution, the answer, the settlement of coins and XP, and the way on.
 #pragma once
 
-#include "online/M/animacionpartida.hpp"
-#include "online/datos.hpp"
+#include "online/M/dispositivos.hpp"
 
 namespace online {
 
@@ -12,10 +11,38 @@ struct AvisosDelFinal {
     Callback lobby;
 };
 
+struct BotonesDelFinal {
+    Button revancha;
+    Button lobby;
+};
+
+// REVANCHA and LOBBY, side by side at height `y`.
+BotonesDelFinal ponBotonesDelFinal(App& app, const Group& grupo, double y, AvisosDelFinal avisos);
+
 class FinalPartida {
 public:
+    FinalPartida(App& app, const Group& grupo, DatosPartida partida, Resultado resultado,
+                 const PiezasDispositivo& perdedor, const PiezasDispositivo& ganador, AvisosDelFinal avisos);
+
     // Hides REVANCHA for good and centres LOBBY, also when the buttons are still to come.
     void ocultaRevancha();
+
+private:
+    bool victoria() const { return resultado_ == Resultado::Victoria; }
+    void ponEscena(const PiezasDispositivo& perdedor, const PiezasDispositivo& ganador);
+    void suenaDesenlace();
+    void ponLetrero();
+    void ponPanel();
+    void pideRevancha();
+
+    App& app_;
+    DatosPartida partida_;
+    Resultado resultado_;
+    AvisosDelFinal avisos_;
+    Group barra_;
+    Group raiz_;  // all that slides up to make room for the panel
+    Group botonera_;
+    BotonesDelFinal botones_;
 };
 
 namespace finalpartida {

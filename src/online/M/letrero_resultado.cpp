@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shell/justify.hpp"
-#include "ui/destellos.hpp"
+#include "solo/tablero.hpp"
 
 namespace online {
 namespace {
@@ -13,20 +13,19 @@ constexpr double kFila = 340;
 constexpr double kEntreFichas = 40;
 constexpr int kOlas = 50;
 
-constexpr ui::Destellos kDestellosDeFicha{.lado = {5, 30},
-                                          .x = {{{-40, -10}, {10, 40}}},
-                                          .y = {{{-60, -20}, {-60, -20}}},
-                                          .origen = {0, -32},
-                                          .giran = false,
-                                          .detras = false};
-
 std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view palabra, Millis espera) {
     std::vector<Image> fichas;
     Vec at{app.centro.x - kEntreFichas * static_cast<double>(palabra.size() - 1) / 2, kFila};
     for (const char letra : palabra) {
-        fichas.push_back(grupo.image({.file = "espacioletranew3.png", .size = {45, 58.5}, .at = at, .alpha = 0}));
-        const Text texto = grupo.text(
-            {.text = {letra}, .font = fuente, .size = 26, .at = at, .color = grey(0.2), .embossed = true, .alpha = 0});
+        fichas.push_back(
+            grupo.image({.file = "espacioletranew3.png", .size = {45, 58.5}, .at = at, .alpha = 0}));
+        const Text texto = grupo.text({.text = {letra},
+                                       .font = fuente,
+                                       .size = 26,
+                                       .at = at,
+                                       .color = grey(0.2),
+                                       .embossed = true,
+                                       .alpha = 0});
         espera += 50ms;
         app.manager.to(fichas.back(), {.alpha = 1, .time = 300ms, .delay = espera});
         app.manager.to(texto, {.alpha = 1, .time = 300ms, .delay = espera});
@@ -35,16 +34,12 @@ std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view pala
     return fichas;
 }
 
-void salta(App& app, const Image& ficha) {
-    app.manager.to(ficha, {.y = kFila - 4, .scale = 1.2, .time = 100ms});
-    app.manager.to(ficha, {.y = kFila, .scale = 1, .time = 150ms, .delay = 100ms});
-    ui::destellos(app, ficha, ficha.parent(), kDestellosDeFicha);
-}
-
 void ondula(App& app, const Group& grupo, const std::vector<Image>& fichas) {
     app.manager.repeat(kOlas, 1300ms, grupo, [&app, grupo, fichas](int) {
-        app.manager.repeat(static_cast<int>(fichas.size()), 50ms, grupo,
-                           [&app, fichas](int numero) { salta(app, fichas.at(numero - 1)); });
+        app.manager.repeat(static_cast<int>(fichas.size()), 50ms, grupo, [&app, fichas](int numero) {
+            const Image& ficha = fichas.at(numero - 1);
+            solo::saltaFicha(app, app.manager, ficha, {ficha.x(), kFila});
+        });
     });
 }
 
@@ -74,8 +69,10 @@ void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
 Group letreroResultado(App& app, const Group& padre, const Letrero& letrero) {
     const Group grupo = padre.group();
     const bool victoria = letrero.resultado == Resultado::Victoria;
-    const std::vector<Image> fichas = ponFichas(app, grupo, victoria ? "VICTORIA" : "DERROTA", letrero.fichas);
-    if (victoria) app.manager.after(letrero.olas, grupo, [&app, grupo, fichas] { ondula(app, grupo, fichas); });
+    const std::vector<Image> fichas =
+        ponFichas(app, grupo, victoria ? "VICTORIA" : "DERROTA", letrero.fichas);
+    if (victoria)
+        app.manager.after(letrero.olas, grupo, [&app, grupo, fichas] { ondula(app, grupo, fichas); });
     ponRespuesta(app, grupo, letrero);
     return grupo;
 }

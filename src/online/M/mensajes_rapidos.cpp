@@ -10,12 +10,24 @@ namespace {
 using Frases = std::array<const char*, 18>;
 
 constexpr Frases kDominicanas{
-    "¡MONTRO!",            "KLK",         "Bacano!",         //
-    "Mete Mano!",          "Chilindrina", "Dime a Ve",       //
-    "Ya!",                 "Wa Wa Wa",    "Tranki",          //
-    "Tato",                "Burlao!",     "Psa!",            //
-    "Te gua\nGana!",       "DAME BANDA",  "¡Faia!\n¡Faia!",  //
-    "¡Son Mudo!\n¡Ahora!", "TRUCHO",      "PÁMPARA!",
+    "¡MONTRO!",
+    "KLK",
+    "Bacano!",  //
+    "Mete Mano!",
+    "Chilindrina",
+    "Dime a Ve",  //
+    "Ya!",
+    "Wa Wa Wa",
+    "Tranki",  //
+    "Tato",
+    "Burlao!",
+    "Psa!",  //
+    "Te gua\nGana!",
+    "DAME BANDA",
+    "¡Faia!\n¡Faia!",  //
+    "¡Son Mudo!\n¡Ahora!",
+    "TRUCHO",
+    "PÁMPARA!",
 };
 constexpr Frases kGenerales{
     "Hola!",     "Como Estás?", "Buena Jugada",      //
@@ -65,7 +77,8 @@ public:
 
 private:
     void ponFondo() {
-        const Image fondo = grupo_.rect({.size = {3 * app_.W, 3 * app_.H}, .at = app_.centro, .color = kBlack, .alpha = 0.5});
+        const Image fondo =
+            grupo_.rect({.size = {3 * app_.W, 3 * app_.H}, .at = app_.centro, .color = kBlack, .alpha = 0.5});
         fondo.onPress({.released = [this] { cierra(); }});
     }
 
@@ -98,7 +111,8 @@ private:
     Group ponGestos() {
         const Group pagina = tabla_.group();
         for (int i = 0; i < kGestos; ++i) {
-            ponBoton(pagina, {.im = static_cast<Gesto>(i + 1)}, {58 * (i % kColumnas - 1), 55 * (i / kColumnas) - 61});
+            ponBoton(pagina, {.im = static_cast<Gesto>(i + 1)},
+                     {58 * (i % kColumnas - 1), 55 * (i / kColumnas) - 61});
         }
         return pagina;
     }

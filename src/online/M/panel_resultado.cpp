@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/resplandor.hpp"
+
 namespace online {
 namespace {
 
@@ -37,7 +39,7 @@ private:
         botin_ = panel_.group({app_.centro.x, kFilaDeLaCorona});
         if (victoria_) {
             botin_.image({.file = "botones/halomagic.png", .size = {105, 104.75}, .alpha = 0.5});
-            ponReflejos(app_, botin_, {});
+            ui::resplandor(app_, botin_, {});
             importe_ = panel_.text({.text = "+" + std::to_string(apuesta_),
                                     .font = fuente,
                                     .size = 14,
@@ -80,9 +82,11 @@ private:
 
         const int quedan = kPasos - paso;
         importe_.setText(quedan > 1 ? std::to_string(apuesta_ - contadas) : "");
-        const Image moneda =
-            panel_.image({.file = "corona.png", .size = {17.55, 13.65}, .at = {app_.centro.x, kFilaDeLaCorona}});
-        app_.manager.to(moneda, {.x = barra->sitioDeCoronas().x, .y = 100, .time = 500ms + 45ms * quedan, .remove = true});
+        const Image moneda = panel_.image(
+            {.file = "corona.png", .size = {17.55, 13.65}, .at = {app_.centro.x, kFilaDeLaCorona}});
+        app_.manager.to(
+            moneda,
+            {.x = barra->sitioDeCoronas().x, .y = 100, .time = 500ms + 45ms * quedan, .remove = true});
     }
 
     App& app_;
@@ -96,16 +100,6 @@ private:
 };
 
 }  // namespace
-
-void ponReflejos(App& app, const Group& grupo, Vec at) {
-    const Image ancho =
-        grupo.image({.file = "reflejo0.png", .size = {131.25, 128.1}, .at = at, .tint = {0, 1, 1}, .alpha = 0.5});
-    const Image fino = grupo.image({.file = "reflejo2.png", .size = {128.45, 129.5}, .at = at, .alpha = 0.3});
-    app.manager.every(50ms, grupo, [ancho, fino] {
-        ancho.setRotation(ancho.rotation() + 2);
-        fino.setRotation(fino.rotation() - 1);
-    });
-}
 
 void panelResultado(App& app, const Group& panel, Owned<BarraSuperior> barra, Resultado resultado,
                     std::int64_t apuesta) {

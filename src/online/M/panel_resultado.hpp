@@ -5,9 +5,6 @@
 
 namespace online {
 
-// Two rays of light that turn against each other for as long as the group lasts.
-void ponReflejos(App& app, const Group& grupo, Vec at);
-
 // Fills `panel`, an empty group, and settles the match a moment later: counts, coins, XP and uploads.
 void panelResultado(App& app, const Group& panel, Owned<BarraSuperior> barra, Resultado resultado,
                     std::int64_t apuesta);

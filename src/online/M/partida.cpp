@@ -11,13 +11,16 @@ constexpr Color kColorDeEspera{0.9, 0.9, 1};
 
 // Covers the change from the card to the arena.
 void ponFundido(App& app) {
-    const Image capa = app.stage.rect({.size = {app.W, app.H}, .at = app.centro, .color = grey(0.2), .alpha = 0});
+    const Image capa =
+        app.stage.rect({.size = {app.W, app.H}, .at = app.centro, .color = grey(0.2), .alpha = 0});
     app.plain.to(capa, {.alpha = 0.8, .time = 1000ms});
     app.plain.to(capa, {.alpha = 0, .time = 500ms, .delay = 1500ms, .remove = true});
 }
 
 Group ponFoto(App& app, const Group& grupo, const DatosJugador& jugador, Lado lado) {
-    return ponRetrato(app, grupo, {.usuario = jugador.usuario, .at = sitioDeFoto(app, lado), .aro = 44, .alphaDelAro = 0.5});
+    return ponRetrato(
+        app, grupo,
+        {.usuario = jugador.usuario, .at = sitioDeFoto(app, lado), .aro = 44, .alphaDelAro = 0.5});
 }
 
 }  // namespace

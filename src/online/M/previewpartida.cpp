@@ -58,15 +58,20 @@ void ponHistorial(const Group& banda, const DatosJugador& jugador) {
 }
 
 void ponColumna(App& app, const Group& carta, const DatosJugador& jugador, double x) {
-    carta.text({.text = jugador.nombre, .font = fuente, .size = 12, .at = {x, -109}, .box = {112, 16}, .middle = true});
+    carta.text({.text = jugador.nombre,
+                .font = fuente,
+                .size = 12,
+                .at = {x, -109},
+                .box = {112, 16},
+                .middle = true});
     ponHistorial(carta.group({x, -89}), jugador);
     ponRetrato(app, carta, {.usuario = jugador.usuario, .at = {x, kFilaDeFotos}, .foto = 45, .aro = 64.05});
 }
 
 // Each player's bet glides into the pot, and half of the pot is counted as it arrives.
 void reuneApuestas(App& app, const Group& carta, std::int64_t apuesta) {
-    const Text cifra = carta.text(
-        {.font = fuente, .size = 16, .at = kSitioDelBote, .color = kVerde, .embossed = true});
+    const Text cifra =
+        carta.text({.font = fuente, .size = 16, .at = kSitioDelBote, .color = kVerde, .embossed = true});
     const auto cuenta = [&app, cifra, bote = 2 * apuesta](int paso) {
         const std::int64_t porPaso = (bote + kPasosDelBote / 2) / kPasosDelBote;
         cifra.setText(ui::formato(paso == kPasosDelBote ? bote : paso * porPaso));
@@ -108,9 +113,13 @@ void ponAdelanto(App& app, const Group& grupo, const DatosPartida& partida) {
 }
 
 void cuentaAtras(App& app, const Group& carta, Callback alEmpezar) {
-    const Image corona = carta.image({.file = "botones/28.png", .size = {45, 47.5}, .at = {0, kFilaDeFotos + 8}});
-    const Text estado = carta.text(
-        {.text = "...Partida a punto de iniciar...", .font = fuente, .size = 10, .at = {0, 142}, .color = kOroViejo});
+    const Image corona =
+        carta.image({.file = "botones/28.png", .size = {45, 47.5}, .at = {0, kFilaDeFotos + 8}});
+    const Text estado = carta.text({.text = "...Partida a punto de iniciar...",
+                                    .font = fuente,
+                                    .size = 10,
+                                    .at = {0, 142},
+                                    .color = kOroViejo});
 
     app.manager.repeat(kSegundos * kTicksPorSegundo, 380ms, carta, [=, &app](int tick) {
         app.manager.to(corona, {.scale = 0.95, .alpha = 0.75, .time = 250ms});

@@ -1,0 +1,189 @@
+#include "online/M/tecladoyletras.hpp"
+
+#include "common/text.hpp"
+#include "online/M/dispositivos.hpp"
+#include "online/M/mensajes_rapidos.hpp"
+#include "online/M/partida.hpp"
+#include "online/M/retrato.hpp"
+#include "solo/definicion.hpp"
+#include "ui/boton.hpp"
+
+namespace online {
+namespace {
+
+namespace distribucion = solo::distribucionletras;
+using Razon = PaqueteJugada::Razon;
+
+constexpr int kPlumasPorPartida = 3;
+constexpr double kTecladoEnEspera = 0.35;
+constexpr double kPistasDesdeElBorde = 27;
+
+std::vector<distribucion::Casilla> casillasDe(const App& app, const std::string& palabra) {
+    const int palabras = distribucion::cuentaPalabras(palabra);
+    const double bajoElCentro = palabras == 1 ? 70 : palabras == 2 ? 40 : 20;
+    return distribucion::coloca(distribucion::empaqueta(palabra), distribucion::kTablaOnline,
+                                app.centro.y + bajoElCentro + distribucion::kAlzado);
+}
+
+// Scales a group without moving the point of its parent at `fijo`.
+void encoge(const Group& grupo, double factor, Vec fijo) {
+    grupo.setScale(grupo.scale() * factor);
+    grupo.setPosition(fijo + (grupo.position() - fijo) * factor);
+}
+
+void colocaFichas(const App& app, const Group& fichas, int palabras, double techoDelTeclado) {
+    fichas.setX(app.margen.x);
+    if (pantallaBaja(app)) encoge(fichas, 0.8, app.centro);
+    fichas.setY(fichas.y() + (palabras == 2 ? 10 : palabras == 3 ? 20 : 0));
+
+    // Three rows of large tiles would run under the keys.
+    const Bounds area = fichas.bounds();
+    if (area.bottom > techoDelTeclado) {
+        encoge(fichas, (techoDelTeclado - area.top) / area.height(), {app.centro.x, area.top});
+    }
+}
+
+void avisaDeLaPluma(App& app, std::string titulo, std::string cuerpo, std::string etiqueta) {
+    app.MASTER.mensaje({.titulo = std::move(titulo),
+                        .cuerpo = std::move(cuerpo),
+                        .etiqueta1 = std::move(etiqueta),
+                        .imagen = solo::Pluma::estampa()});
+}
+
+}  // namespace
+
+TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida& partida,
+                               SitiosDelReloj sitios, AlJugar alJugar)
+    : app_(app),
+      grupo_(grupo),
+      alJugar_(std::move(alJugar)),
+      adivinanza_(partida.palabra),
+      tablero_(app, grupo, casillasDe(app, partida.palabra)),
+      teclado_(app, mandos_, {}, [this](char32_t tecla) { pulsa(tecla); }),
+      pluma_(app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 86}}, [this] { usaPluma(); }),
+      reloj_(app, grupo, sitios, [this] { pasaElTurno(Razon::Tiempo); }) {
+    colocaFichas(app, tablero_.grupo(), distribucion::cuentaPalabras(partida.palabra),
+                 teclado_.grupo().bounds().top);
+    solo::ponPergamino(app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 120}, .color = kRojoOscuro},
+                       [this, texto = solo::enmascara(partida.pista, common::encode(adivinanza_.letras()))] {
+                           definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
+                       });
+    espera();
+}
+
+void TecladoYLetras::tuturno() {
+    encontro();
+    if (adivinanza_.total() > 0) pulsa(adivinanza_.teclaDeFicha(0));
+}
+
+void TecladoYLetras::encontro() {
+    if (estado_ == Estado::Terminado) return;
+    estado_ = Estado::Jugando;
+    teclado_.grupo().setAlpha(1);
+    reloj_.reinicia(Lado::Yo);
+}
+
+void TecladoYLetras::espera() {
+    if (estado_ == Estado::Terminado) return;
+    estado_ = Estado::Esperando;
+    teclado_.grupo().setAlpha(kTecladoEnEspera);
+    reloj_.reinicia(Lado::Oponente);
+}
+
+void TecladoYLetras::oponenteencontroletra() {
+    reloj_.reinicia(Lado::Oponente);
+}
+
+void TecladoYLetras::finalpartida() {
+    // Left open, the scroll would hide the execution and lie under the result's own texts.
+    solo::cierraCortina(app_, definicion_);
+    grupo_.remove();
+}
+
+void TecladoYLetras::pulsa(char32_t tecla, Origen origen) {
+    if (estado_ != Estado::Jugando) return;
+    int encontradas = adivinanza_.encontradas();
+    const std::optional<solo::Jugada> jugada = adivinanza_.pulsa(tecla);
+    if (!jugada) return;
+
+    teclado_.marca(tecla, jugada->acierto());
+    if (!jugada->acierto()) {
+        reloj_.reinicia(Lado::Oponente);
+        return pasaElTurno(Razon::Fallo);
+    }
+    if (origen == Origen::Pluma && jugada->primera) tablero_.resalta(*jugada->primera);
+    for (const int ficha : jugada->fichas) {
+        tablero_.revela(ficha);
+        cuenta(++encontradas);
+    }
+}
+
+void TecladoYLetras::cuenta(int encontradas) {
+    app_.MASTER.suena(Sonido::LetraCorrecta);
+    reloj_.reinicia(Lado::Yo);
+    if (encontradas < adivinanza_.total()) return alJugar_({Razon::Encontro, encontradas});
+
+    estado_ = Estado::Terminado;
+    reloj_.para();
+    mandos_.remove();
+    alJugar_({Razon::Ganador});
+}
+
+void TecladoYLetras::pasaElTurno(Razon razon) {
+    if (estado_ == Estado::Esperando) return;
+    estado_ = Estado::Pasando;
+    alJugar_({razon});
+}
+
+void TecladoYLetras::usaPluma() {
+    if (plumasGastadas_ == kPlumasPorPartida) {
+        return avisaDeLaPluma(
+            app_, "UFF!",
+            "Se nota que quieres ganar esta vez, pero recuerda que solo puedes usar 3 plumas "
+            "reveladoreas por partida\nAsí cuidamos un poco a aquellos que no tienen la misma suerte!",
+            "Entiendo");
+    }
+    if (!pluma_.quedan()) return;
+    if (estado_ != Estado::Jugando) {
+        return avisaDeLaPluma(app_, "ESPERA TU TURNO",
+                              "Esta ventaja solo puede ser utilizada en tu momento de juego, antes No.",
+                              "Entendido!");
+    }
+    if (const std::optional<char32_t> tecla = pluma_.gasta(adivinanza_)) {
+        ++plumasGastadas_;
+        pulsa(*tecla, Origen::Pluma);
+    }
+}
+
+void preguntaSiSeRinde(App& app, const Node& partida, Callback merindo) {
+    const Group caja = app.MASTER.mensaje(
+        {.titulo = "Ooops!",
+         .cuerpo =
+             "Seguro deseas rendirte? Se te cargará una derrota en tu record y agregaremos una victoria a tu "
+             "oponete...\n\nSeguro eso deseas?",
+         .etiqueta1 = "Si, Me Rindo",
+         .etiqueta2 = "Seguiré Jugando",
+         .alPulsar = partida.guard([merindo = std::move(merindo)](int boton) {
+             if (boton == 1) merindo();
+         })});
+    partida.onRemoved([caja] { caja.remove(); });
+}
+
+Owned<TecladoYLetras> tecladoyletras::nuevo(App& app, const Group& padre, const DatosPartida& partida,
+                                            bool sonamigos, AvisosDelTablero avisos) {
+    const Group grupo = padre.group();
+    const SitiosDelReloj sitios{.propio = sitioDeFoto(app, Lado::Yo),
+                                .oponente = sitioDeFoto(app, Lado::Oponente)};
+    const Owned<TecladoYLetras> tablero =
+        grupo.own<TecladoYLetras>(app, grupo, partida, sitios, avisos.jugada);
+    ponInsigniaDeAmistad(grupo, sitios.oponente + Vec{16, 16}, sonamigos);
+
+    const Size boton{36, 38};
+    ui::boton(app, grupo, {.imagen = "botones/20.png", .size = boton, .at = {26, app.H - 26}},
+              [&app, grupo, merindo = avisos.merindo] { preguntaSiSeRinde(app, grupo, merindo); });
+    ui::boton(app, grupo, {.imagen = "botones/04.png", .size = boton, .at = {app.W - 26, app.H - 26}},
+              [&app, padre, envia = avisos.nubecita] { abreMensajesRapidos(app, padre, envia); });
+    return tablero;
+}
+
+}  // namespace online
