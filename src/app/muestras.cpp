@@ -1,12 +1,16 @@
 #include "app/muestras.hpp"
 
+#include "common/text.hpp"
+#include "leftovers/VS.hpp"
 #include "leftovers/baile.hpp"
 #include "leftovers/calabozo.hpp"
 #include "leftovers/calabozo/justify.hpp"
 #include "leftovers/cuadrado.hpp"
 #include "leftovers/customfont.hpp"
+#include "leftovers/gano.hpp"
 #include "leftovers/halo.hpp"
 #include "shell/app.hpp"
+#include "shell/carita.hpp"
 #include "ui/paneles.hpp"
 
 namespace app {
@@ -24,6 +28,33 @@ Group telon(App& app) {
     const Group grupo = app.stage.group();
     ui::velo(app, grupo, 1, rgb(44, 36, 58));
     return grupo;
+}
+
+void juegaVS(App& app, int categoria) {
+    using namespace shell::carita;
+    const auto alMenu = [&app] {
+        app.MASTER.patra();
+        app.MASTER.APARECEMENU();
+    };
+    VS::nuevo(
+        app, categoria,
+        {.APARECEMENU = alMenu,
+         .APARECEJUEGO = [&app](int otra) { juegaVS(app, otra); },
+         .Carita = [&app](const Group& padre, Vec at) { return nuevo(app, padre, at, Expresion::Victima); }});
+}
+
+// The round draws no backdrop: it is played on the scenery's arena, in place of the menu.
+void abreVS(App& app) {
+    constexpr int kAnimales = 5;
+    app.capas.grupomenu.clear();
+    app.capas.grupoescenario.setY(-340 - app.margen.y);
+    juegaVS(app, kAnimales);
+}
+
+void abreGano(App& app) {
+    const common::EntradaPalabra& entrada = app.palabras.lista(1).at(0);
+    gano::nuevo(
+        app, [](solo::Eleccion) {}, common::upper(entrada.respuesta), entrada.definicion);
 }
 
 void abreCustomfont(App& app) {
@@ -55,6 +86,8 @@ void abreJustify(App& app) {
 
 std::vector<Modulo> muestrasDeLeftovers(App& app) {
     return {
+        {"VS", [&app] { abreVS(app); }},
+        {"gano", [&app] { abreGano(app); }},
         {"customfont", [&app] { abreCustomfont(app); }},
         {"cuadrado", [&app] { abreCuadrado(app); }},
         {"calabozo.justify", [&app] { abreJustify(app); }},

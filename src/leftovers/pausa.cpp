@@ -1,5 +1,6 @@
 #include "leftovers/pausa.hpp"
 
+#include "solo/pausa.hpp"
 #include "ui/boton.hpp"
 #include "ui/paneles.hpp"
 
@@ -14,16 +15,15 @@ Button ponBoton(App& app, const Group& grupo, const std::string& nombre, Vec at,
                      std::move(accion));
 }
 
-Callback confirmando(App& app, const char* titulo, const char* cuerpo, const Callback& salida) {
-    return [&app, titulo, cuerpo, salida] {
-        app.MASTER.mensaje({.titulo = titulo,
-                            .cuerpo = cuerpo,
-                            .etiqueta1 = "Estoy Seguro",
-                            .etiqueta2 = "Cancelar",
-                            .alPulsar = [salida](int boton) {
-                                if (boton == 1) salida();
-                            }});
-    };
+void preguntaSiCambiar(App& app, const Callback& alConfirmar) {
+    app.MASTER.mensaje({.titulo = "Cambiar Partida",
+                        .cuerpo = "Realmente Deseas cambiar la palabra que estás haciendo ahora? perderás la "
+                                  "opción de hacer ésta palabra luego...",
+                        .etiqueta1 = "Estoy Seguro",
+                        .etiqueta2 = "Cancelar",
+                        .alPulsar = [alConfirmar](int boton) {
+                            if (boton == 1) alConfirmar();
+                        }});
 }
 
 void ponInterruptor(App& app, const Group& panel, const std::string& nombre, Vec at, bool Registro::*ajuste) {
@@ -45,19 +45,11 @@ void abre(App& app, const Group& pantalla, const Salidas& salidas) {
         {.text = "PAUSA", .font = fuente2, .size = 42, .at = app.centro - Vec{0, 50}, .color = {1, 0.6, 0}});
 
     const auto sitio = [&app](double x) { return app.centro + Vec{x, 35}; };
-    ponBoton(
-        app, panel, "menu", sitio(-87),
-        confirmando(app, "Terminar Partida",
-                    "Realmente Deseas ir a la pantalla Principal? Saldrás del juego y perderás la opción "
-                    "de hacer ésta palabra luego...",
-                    salidas.alMenu));
-    ponBoton(
-        app, panel, "restart", sitio(0),
-        confirmando(app, "Cambiar Partida",
-                    "Realmente Deseas cambiar la palabra que estás haciendo ahora? perderás la opción de "
-                    "hacer ésta palabra luego...",
-                    salidas.aOtraPalabra))
-        .setVisible(false);
+    ponBoton(app, panel, "menu", sitio(-87),
+             [&app, salidas] { solo::preguntaSiTerminar(app, salidas.alMenu); });
+    ponBoton(app, panel, "restart", sitio(0), [&app, salidas] {
+        preguntaSiCambiar(app, salidas.aOtraPalabra);
+    }).setVisible(false);
     ponBoton(app, panel, "play", sitio(-29), [panel] { panel.remove(); });
     ponInterruptor(app, panel, "sonido", sitio(29), &Registro::sonido);
     ponInterruptor(app, panel, "musica", sitio(87), &Registro::musica);

@@ -42,7 +42,7 @@ void armaPaquetes(App& app) {
     for (const common::Categoria& categoria : common::categorias) armaPaquete(app, categoria.numero);
 }
 
-std::optional<common::EntradaPalabra> sacaPalabra(App& app, int categoria) {
+std::optional<common::EntradaPalabra> siguientePalabra(App& app, int categoria) {
     const std::vector<common::EntradaPalabra>& lista = app.palabras.lista(categoria);
     const std::vector<int>& paquete = app.Game.PaquetePalabras.at(categoria - 1);
     int& repartidas = app.Game.tpalabras.at(categoria - 1);
@@ -61,8 +61,13 @@ std::optional<common::EntradaPalabra> sacaPalabra(App& app, int categoria) {
         return common::EntradaPalabra{common::upper(entrada.respuesta), entrada.definicion};
     }
     app.log("no hay mas palabras");
-    app.MASTER.APARECEMENU();
     return std::nullopt;
+}
+
+std::optional<common::EntradaPalabra> sacaPalabra(App& app, int categoria) {
+    std::optional<common::EntradaPalabra> palabra = siguientePalabra(app, categoria);
+    if (!palabra) app.MASTER.APARECEMENU();
+    return palabra;
 }
 
 Progreso progresoDe(const Registro& Game, int categoria) {

@@ -19,7 +19,9 @@ void armaPaquete(App& app, int categoria);
 void armaPaquetes(App& app);
 
 // The next word, its answer in upper case; it is counted, and noted in MASTER. Entries that cannot be played
-// are passed over. With none left it builds the main menu instead.
+// are passed over.
+std::optional<common::EntradaPalabra> siguientePalabra(App& app, int categoria);
+// The same, but with no word left it builds the main menu.
 std::optional<common::EntradaPalabra> sacaPalabra(App& app, int categoria);
 
 struct Progreso {

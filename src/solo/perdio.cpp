@@ -6,15 +6,27 @@
 #include "ui/boton.hpp"
 #include "ui/paneles.hpp"
 
-namespace solo::perdio {
-namespace {
+namespace solo {
 
-void ponPapiro(App& app, const Group& grupo) {
+Image desenrollaPapiro(App& app, const Group& grupo) {
     const Image papiro = grupo.image({.file = "papiro.png", .size = {304, 370.5}, .at = app.centro});
     papiro.setCorners({.bottomLeft = {0, -340}, .bottomRight = {0, -340}});
     app.manager.to(papiro, {.corners = Corners{}, .time = 750ms, .delay = 300ms});
-    grupo.image({.file = "textodefinicion.png", .at = app.centro - Vec{0, 40}});
+    return papiro;
 }
+
+void anotaProgreso(App& app, std::optional<std::int64_t> otroxp) {
+    progression::unlocks::nuevo(app, app.Game.xp, app.Game.nivel);
+    if (!app.Game.idusuario) {
+        app.log("no se ha registrado aun");
+        return;
+    }
+    app.servermanager.updateLeaderboard(app.Game.xp);
+    app.servermanager.update(app.servermanager.parametrosLogin(otroxp));
+}
+
+namespace perdio {
+namespace {
 
 void ponTitulo(App& app, const Group& grupo, const std::string& respuesta) {
     const Vec titulo = app.centro - Vec{0, 155};
@@ -74,17 +86,6 @@ void ponBotones(App& app, const Group& grupo, int categoria, const AlElegir& alE
     boton("botones/17.png", 230, Eleccion::Siguiente);
 }
 
-void sumaXp(App& app, std::int64_t puntos) {
-    app.Game.xp += puntos;
-    progression::unlocks::nuevo(app, app.Game.xp, app.Game.nivel);
-    if (!app.Game.idusuario) {
-        app.log("no se ha registrado aun");
-        return;
-    }
-    app.servermanager.updateLeaderboard(app.Game.xp);
-    app.servermanager.update(app.servermanager.parametrosLogin(puntos));
-}
-
 }  // namespace
 
 Group nuevo(App& app, int categoria, const AlElegir& alElegir, const std::string& respuesta,
@@ -96,7 +97,8 @@ Group nuevo(App& app, int categoria, const AlElegir& alElegir, const std::string
 
     const Group grupo = app.stage.group();
     ui::velo(app, grupo, 0.75);
-    ponPapiro(app, grupo);
+    desenrollaPapiro(app, grupo);
+    grupo.image({.file = "textodefinicion.png", .at = app.centro - Vec{0, 40}});
     ponTitulo(app, grupo, respuesta);
     ponDefinicion(app, grupo, definicion);
     ponBarraDePalabras(app, grupo.group(vistas));
@@ -104,8 +106,12 @@ Group nuevo(App& app, int categoria, const AlElegir& alElegir, const std::string
     ponGanancia(app, grupo, experiencia, puntos);
     ponBotones(app, grupo, categoria, alElegir);
 
-    app.plain.after(300ms, [&app, puntos] { sumaXp(app, puntos); });
+    app.plain.after(300ms, [&app, puntos] {
+        app.Game.xp += puntos;
+        anotaProgreso(app, puntos);
+    });
     return grupo;
 }
 
-}  // namespace solo::perdio
+}  // namespace perdio
+}  // namespace solo

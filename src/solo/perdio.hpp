@@ -13,6 +13,13 @@ using namespace shell::vocabulario;
 enum class Eleccion { Menu = 1, Tienda = 2, Siguiente = 3 };
 using AlElegir = std::function<void(Eleccion)>;
 
+// The papyrus at the screen's centre, rolled up; it unrolls on the manager.
+Image desenrollaPapiro(App& app, const Group& grupo);
+
+// What follows a gain of XP: the level-up step and, for a logged-in player, the score and the record's
+// upload.
+void anotaProgreso(App& app, std::optional<std::int64_t> otroxp = {});
+
 namespace perdio {
 
 // Reads SCORE and estatus of MASTER, and adds that XP to the record 300 ms later whatever happens meanwhile.

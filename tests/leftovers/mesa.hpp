@@ -18,7 +18,14 @@ protected:
 
     Vec sitioDe(const std::string& nombre) const { return ana.find(nombre).bounds.centre(); }
 
-    support::Player ana{{.record = R"({"bienvenida":true,"checkedYoutube":true})"}};
+    // An advert, which comes by chance, would cover what the tests press.
+    static support::Device sinAnuncios() {
+        support::Device device{.record = R"({"bienvenida":true,"checkedYoutube":true})"};
+        device.settings.advertKey.clear();
+        return device;
+    }
+
+    support::Player ana{sinAnuncios()};
     App& app = ana.app();
     Registro& Game = app.Game;
 };
