@@ -13,7 +13,7 @@ namespace {
 using namespace shell::vocabulario;
 using solo::Eleccion;
 
-constexpr double kFilaDeBotones = 155;  // below the centre
+constexpr double kFilaDeBotones = 147;  // below the centre
 constexpr Size kCajaDeDefinicion{230, 176};
 constexpr Millis kTextos = 200ms;
 constexpr Millis kBotones = 2000ms;
@@ -79,6 +79,7 @@ void ponBoton(App& app, const Group& grupo, const Salida& salida, const solo::Al
     const Button boton = ui::boton(app, grupo,
                                    {.imagen = salida.imagen,
                                     .pulsado = salida.pulsado,
+                                    .size = {38, 39.5},
                                     .at = app.centro + Vec{salida.x, kFilaDeBotones}},
                                    [&app, grupo, alElegir, eleccion = salida.eleccion] {
                                        app.manager.cancelAll();
