@@ -1,0 +1,90 @@
+#include "social/mensajes.hpp"
+
+#include "social/fixture.hpp"
+
+namespace social::test {
+namespace {
+
+constexpr const char* kScript = "getmensajes.php";
+constexpr const char* kAceptar = "botones/10.png";
+constexpr const char* kTres = R"({"data":[{"id":1,"desde":"0","tipo":1,"titulo":"uno"},
+    {"id":2,"desde":"9","tipo":"2","titulo":"dos"}, {"id":3,"desde":"0","tipo":4,"titulo":"tres"}]})";
+
+struct Buzon : EnElMenu {
+    Group abre(const Reply& respuesta = {.body = kTres}) {
+        web.reply(kScript, respuesta);
+        const Group popup = mensajes::nuevo(app);
+        ana.wait(500ms);
+        return popup;
+    }
+    void borraElPrimero() {
+        ana.tap({sitio("botones/13.png").x, sitio("uno").y});
+        ana.wait(500ms);
+    }
+};
+
+TEST_F(Buzon, RowsCloseTheGapOfOneThatGoes) {
+    abre();
+    const Vec primero = sitio("uno");
+    const Vec aceptar = sitio(kAceptar);
+    web.answer("deletenotificaciones.php", "1");
+    borraElPrimero();
+    EXPECT_EQ(web.last("deletenotificaciones.php").param("idmensaje"), "1");
+    EXPECT_NEAR(sitio(kAceptar).y, aceptar.y - 45, 0.01);
+    EXPECT_TRUE(ana.sees("(2) No Leidos."));
+
+    pulsa(kCruz);  // the topmost cross is the request's
+    EXPECT_EQ(web.last("deletenotificaciones.php").param("idmensaje"), "2");
+    EXPECT_NEAR(sitio("tres").y, primero.y, 0.01);
+    EXPECT_EQ(web.count("friends.php"), 0);
+}
+
+TEST_F(Buzon, ARequesterHearsOnlyOfAFriendshipThatWasMade) {
+    abre();
+    for (const Mala& mala : {kFallos[0], kFallos[1], kNoEsJson, kOtrosTipos}) {
+        SCOPED_TRACE(mala.nombre);
+        web.reply(".php", mala.reply);
+        pulsa(kAceptar);
+        borraElPrimero();
+        EXPECT_TRUE(ana.sees("(3) No Leidos."));
+        EXPECT_EQ(web.count("versus/notificaciones.php"), 0);
+    }
+    web.answer("friends.php", R"({"msgadd":"ok"})");
+    pulsa(kAceptar);
+    EXPECT_FALSE(ana.sees("dos"));
+    EXPECT_EQ(web.last("friends.php").param("amigos"), "9");
+    EXPECT_EQ(web.last("versus/notificaciones.php").param("hacia"), "9");
+    EXPECT_TRUE(sinReloj());
+}
+
+TEST_F(Buzon, BadRepliesLeaveALineOfText) {
+    const std::pair<Mala, const char*> casos[]{{kFallos[0], "Error, no pudimos"},
+                                               {kFallos[1], "Error, no pudimos"},
+                                               {kNoEsJson, "Has leido todos"},
+                                               {kOtrosTipos, "Has leido todos"},
+                                               {kSinFilas, "Has leido todos"}};
+    for (const auto& [mala, texto] : casos) {
+        SCOPED_TRACE(mala.nombre);
+        const Group popup = abre(mala.reply);
+        EXPECT_TRUE(ana.seesPart(texto));
+        pulsa(kCruz);
+        EXPECT_FALSE(popup);
+    }
+
+    web.hold(kScript);
+    mensajes::nuevo(app).remove();
+    web.release(kScript, {.body = kTres});
+    ana.wait(100ms);
+    EXPECT_TRUE(sinReloj());
+    EXPECT_FALSE(ana.sees("uno"));
+}
+
+TEST_F(Buzon, WithoutALoginNothingIsAsked) {
+    app.Game.idusuario.reset();
+    abre();
+    EXPECT_TRUE(ana.seesPart("Debes iniciar sesión"));
+    EXPECT_EQ(web.count(kScript), 0);
+}
+
+}  // namespace
+}  // namespace social::test
