@@ -57,6 +57,7 @@ private:
                      .at = {app_.centro.x, panel.borde.top + 20},
                      .color = kRojoOscuro,
                      .embossed = true});
+        grupo_.image({.file = "logo-01.png", .at = {app_.centro.x, panel.borde.top + 86}, .scale = 0.5});
         return panel.borde;
     }
 

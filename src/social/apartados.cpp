@@ -83,7 +83,7 @@ void ponFila(App& app, const Group& fila, const FilaUsuario& usuario, const List
 
 void ponFilas(App& app, const Group& pergamino, const std::vector<FilaUsuario>& usuarios,
               const Lista& lista) {
-    pergamino.text({.text = lista.pista, .font = fuente, .size = 7, .at = {0, kTecho + 32}});
+    pergamino.text({.text = lista.pista, .font = fuente, .size = 7, .at = {0, kTecho + 36}});
 
     // A little taller than its rows, so that a sixth peeps out and tells that the list scrolls.
     const Size ventana{kPapiro.w, kPaso * kFilasALaVista + 12};
@@ -107,7 +107,7 @@ void ponFilas(App& app, const Group& pergamino, const std::vector<FilaUsuario>& 
 void abre(App& app, const Group& popup, const Lista& lista) {
     const Group pergamino = abrePergamino(app, popup);
     pergamino.text(
-        {.text = lista.titulo, .font = fuente, .size = 13, .at = {0, kTecho + 15}, .embossed = true});
+        {.text = lista.titulo, .font = fuente, .size = 13, .at = {0, kTecho + 22}, .embossed = true});
     ui::boton(app, pergamino,
               {.imagen = "botones/botonmarron.png",
                .size = {lista.anchoDeBoton, 23.56},

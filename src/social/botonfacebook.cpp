@@ -8,12 +8,13 @@ using namespace shell::vocabulario;
 
 Group nuevo(App& app, Facebook& facebook, const std::string& texto) {
     const Group grupo = app.stage.group(app.centro);
+    grupo.image({.file = "cuadradoperfil0.png", .size = {250, 124}, .at = {0, -16}});
     grupo.text({.text = texto,
                 .font = fuente,
                 .size = 12,
                 .at = {0, -26},
                 .anchor = kBottom,
-                .box = {240, 0},
+                .box = {210, 0},
                 .embossed = true});
     ui::boton(app, grupo,
               {.imagen = "botones/botonmarron.png",

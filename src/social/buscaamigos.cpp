@@ -26,7 +26,7 @@ private:
         grupo_.text({.text = "ENCUENTRA AMIGOS POR SU ID",
                      .font = fuente,
                      .size = 15,
-                     .at = sitio(210),
+                     .at = sitio(211),
                      .maxWidth = 245});
         const Registro& Game = app_.Game;
         if (!Game.idusuario) return;
@@ -34,7 +34,7 @@ private:
                                             : "...Estamos Procesando tu ID único de jugador...",
                      .font = fuente,
                      .size = 7,
-                     .at = sitio(185),
+                     .at = sitio(197),
                      .maxWidth = 180});
     }
 

@@ -117,12 +117,14 @@ private:
         ui::Pestanas(app_, grupo_, panel);
     }
 
-    // The crowd stands behind the list, or the last places could never be read.
+    // The last places must be able to rise clear of the crowd, which stands in front of the list.
     void ponLista(double arriba) {
+        lista_ = grupo_
+                     .scrollView({.topLeft = {0, arriba + 50},
+                                  .size = {app_.W, app_.H - arriba},
+                                  .padding = 105 + ui::alturaDeMirones(app_)})
+                     .content();
         ui::mirones(app_, grupo_, 0.5);
-        lista_ =
-            grupo_.scrollView({.topLeft = {0, arriba + 50}, .size = {app_.W, app_.H - arriba}, .padding = 70})
-                .content();
     }
 
     void ponBarra(double y) {

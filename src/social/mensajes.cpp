@@ -12,7 +12,7 @@ namespace {
 
 using shell::MensajeBuzon;
 
-constexpr Size kLista{301.9, 360};
+constexpr Size kLista{301.9, 352};
 
 // The requester hears of it only once the friendship stands.
 void acepta(App& app, const MensajeBuzon& solicitud, shell::OyenteDeExito oyente) {

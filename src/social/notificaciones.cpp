@@ -21,18 +21,18 @@ void dibujaCartel(App& app, const Group& cartel, const Notificacion& notificacio
     cartel.text({.text = notificacion.nombre + ", " + notificacion.titulo,
                  .font = fuente,
                  .size = 9,
-                 .at = {2, 8},
+                 .at = {12, 8},
                  .anchor = kLeft,
                  .color = grey(0.3),
-                 .maxWidth = app.W - 16,
+                 .maxWidth = app.W - 24,
                  .embossed = true});
     cartel.text({.text = notificacion.texto,
                  .font = fuente,
                  .size = 8,
-                 .at = {app.W - 2, 28},
+                 .at = {app.W - 12, 28},
                  .anchor = kRight,
                  .color = grey(0.1),
-                 .box = {app.W - 50, 22},
+                 .box = {app.W - 60, 22},
                  .align = Align::Left,
                  .embossed = true});
     ponRemitente(app, cartel, notificacion.usuario, {20, 40});
@@ -60,7 +60,7 @@ Group dibujaBurbuja(App& app, const Notificacion& burbuja, double y) {
                          .size = 9,
                          .at = {borde, y - 4},
                          .color = {0.1, 0.1, 0.15},
-                         .box = {medida.w * 0.7, medida.h * 0.6},
+                         .box = {medida.w - 28, medida.h * 0.6},
                          .middle = true,
                          .embossed = true,
                          .rotation = 25}));
