@@ -1,6 +1,7 @@
 #include "solo/tablero.hpp"
 
 #include "common/text.hpp"
+#include "ui/destellos.hpp"
 
 namespace solo {
 namespace {
@@ -10,6 +11,12 @@ using distribucionletras::Casilla;
 constexpr const char* kPiedraOculta = "espacioletranew4.png";
 constexpr const char* kPiedraRevelada = "espacioletranew3.png";
 constexpr int kOleadas = 5;
+constexpr ui::Destellos kDestellosDeSalto{.lado = {5, 30},
+                                          .x = {{{-40, -10}, {10, 40}}},
+                                          .y = {{{-60, -20}, {-60, -20}}},
+                                          .origen = {0, -32},
+                                          .giran = false,
+                                          .detras = false};
 
 Image ponPiedra(const Group& grupo, const Casilla& casilla, const char* imagen, double alpha = 1) {
     return grupo.image({.file = imagen, .size = casilla.size(), .at = casilla.centro, .alpha = alpha});
@@ -133,21 +140,7 @@ void Tablero::celebra() const {
 void saltaFicha(App& app, Timeline& linea, const Node& ficha, Vec reposo) {
     linea.to(ficha, {.y = reposo.y - 4, .scale = 1.2, .time = 100ms});
     linea.to(ficha, {.y = reposo.y, .scale = 1, .time = 150ms, .delay = 100ms});
-
-    platform::Random& azar = app.random;
-    const Vec desde = reposo - Vec{0, 32};
-    for (int quedan = azar.between(1, 5); quedan > 0; --quedan) {
-        const int lado = azar.between(5, 30);
-        const int sentido = azar.oneIn(2) ? -1 : 1;
-        const Image chispa =
-            ficha.parent().image({.file = "destello.png", .size = {lado, lado}, .at = desde, .scale = 0.5});
-        app.manager.to(chispa, {.x = desde.x + sentido * azar.between(10, 40),
-                                .y = desde.y - azar.between(20, 60),
-                                .scale = 1.1,
-                                .alpha = 0,
-                                .time = Millis(azar.between(300, 2000)),
-                                .remove = true});
-    }
+    ui::destellos(app, ficha, ficha.parent(), kDestellosDeSalto);
 }
 
 void distribucionletras::nuevo(App& app, const Group& grupo, std::string_view respuesta) {

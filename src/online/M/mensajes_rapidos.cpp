@@ -180,14 +180,14 @@ private:
 
 }  // namespace
 
-Group ponMensajeRapido(const Group& grupo, const Nubecita& nubecita, Vec at, double escala) {
+Group ponMensajeRapido(const Group& grupo, const Nubecita& nubecita, Vec at) {
     const Group boton = grupo.group(at);
     if (nubecita.im) {
-        const Size lado = Size{50, 50} * escala;
+        const Size lado{50, 50};
         boton.image({.file = "slotcirculo.png", .size = lado, .alpha = 0.8});
         boton.image({.file = ui::imagenDeGesto(*nubecita.im), .size = lado});
     } else {
-        boton.image({.file = "botones/messageboardbutton00.png", .size = Size{56, 24} * escala});
+        boton.image({.file = "botones/messageboardbutton00.png", .size = {56, 24}});
         boton.text({.text = nubecita.titulo, .font = fuente, .size = 6, .embossed = true});
     }
     return boton;

@@ -8,7 +8,7 @@
 namespace online {
 
 // A phrase on its slip of paper, or a gesture on its round slot. The caller makes it answer touches.
-Group ponMensajeRapido(const Group& grupo, const Nubecita& nubecita, Vec at, double escala = 1);
+Group ponMensajeRapido(const Group& grupo, const Nubecita& nubecita, Vec at);
 
 // Opens in `padre`, and removes itself when something is sent or the player taps elsewhere.
 Group abreMensajesRapidos(App& app, const Group& padre, std::function<void(const Nubecita&)> envia);

@@ -39,7 +39,7 @@ private:
         botin_ = panel_.group({app_.centro.x, kFilaDeLaCorona});
         if (victoria_) {
             botin_.image({.file = "botones/halomagic.png", .size = {105, 104.75}, .alpha = 0.5});
-            ui::resplandor(app_, botin_, {});
+            ui::resplandor(app_, botin_, {.escala = 0.35});
             importe_ = panel_.text({.text = "+" + std::to_string(apuesta_),
                                     .font = fuente,
                                     .size = 14,

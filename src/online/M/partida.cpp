@@ -50,7 +50,7 @@ void Cabecera::ponBandas() {
 
     bandaPropia_ = marcador_.group({app_.W - kBandaDesdeElBorde, foto.y});
     bandaPropia_.image({.file = "turno.png", .size = banda});
-    turno_ = bandaPropia_.text({.font = fuente, .size = 11, .at = {-38, 0}, .maxWidth = 40});
+    turno_ = bandaPropia_.text({.font = fuente, .size = 11, .at = {-36, 0}, .maxWidth = 36});
 
     const Vec cuenta = foto - Vec{36, 0};
     sombraDeCuenta_ =

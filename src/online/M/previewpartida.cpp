@@ -27,7 +27,7 @@ constexpr Color kVerde{0.1, 0.45, 0.05};
 constexpr Color kMarron{0.25, 0.13, 0.06};
 
 // From the card's centre.
-constexpr double kColumna = 70;
+constexpr double kColumna = 65;
 constexpr double kFilaDeFotos = -42;
 constexpr Vec kSitioDelBote{0, 8};
 

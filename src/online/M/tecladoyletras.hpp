@@ -28,8 +28,6 @@ public:
     // Takes the board off the screen.
     void finalpartida();
 
-    int encontradas() const { return adivinanza_.encontradas(); }
-
 private:
     enum class Estado {
         Esperando,
