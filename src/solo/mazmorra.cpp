@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kNiebla = "calabozo/NEBLINA2.png";
 constexpr double kAlturaDePorton = 195;
+constexpr Color kSuelo = rgb(133, 118, 143);
 constexpr double kPuertaDeCerca = 1.5;
 
 // Now, and again and again for as long as `dueno` lasts.
@@ -81,12 +82,18 @@ void Mazmorra::acerca() {
              app_.MASTER.patra(Patra::Blur);
          }});
 
+    // The front wall drops faster than the gate's floor grows, and would show a gap through its arch.
+    const Image suelo = grupo_.rect(
+        {.size = {app_.W, app_.H}, .at = {0, 2 * kAlturaDePorton - 40}, .anchor = kTopLeft, .color = kSuelo});
+    suelo.toBack();
+    manager.after(600ms, suelo, [suelo] { suelo.remove(); });
+
     // On a short screen the wall leaves no sky to be seen.
     if (sobra_ < 20) return;
     nubes_ = grupo_.image({.file = "calabozo/nubes.png", .at = {app_.centro.x, 60}, .alpha = 0});
     nubes_.toBack();
     manager.to(nubes_, {.alpha = 1, .time = 400ms});
-    cielo_ = ui::cielo(app_, grupo_, 140);
+    cielo_ = ui::cielo(app_, grupo_, std::max(140.0, sobra_ - 55));  // always down to the battlements
     cielo_.toBack();
 }
 

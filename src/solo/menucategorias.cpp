@@ -65,7 +65,7 @@ void MenuCategorias::ponAyuda() {
     const Image mano = ayuda_.image({.file = "rendirme.png", .size = {35, 28}, .alpha = 0, .rotation = 90});
     // The wall behind it is as dark as the letters, so they stand on a slip of parchment.
     const Group cartel = ayuda_.group({-12, 28});
-    cartel.image({.file = "botonlargo.png", .size = {76, 18}});
+    cartel.image({.file = "botones/botonlargo.png", .size = {76, 18}});
     cartel.text(
         {.text = "¡Tire para subir!", .font = fuente, .size = 8, .color = {0.3, 0.3, 0.5}, .embossed = true});
     cartel.setAlpha(0);

@@ -1,0 +1,122 @@
+#include "shell/app.hpp"
+#include "support/solo_player.hpp"
+
+namespace {
+
+using namespace shell::vocabulario;
+using support::SoloPlayer;
+
+constexpr const char* kHidden = "espacioletranew4.png";
+
+TEST(Ronda, TheFreeLetterIsAnEndOfTheWordAndEveryTileButTheLastChimes) {
+    SoloPlayer player;
+    player.play("PANAMÁ");
+    const int hidden = player.count(kHidden);
+    EXPECT_TRUE(hidden == 5 || hidden == 3) << hidden;  // the P, or the Á with both As
+
+    player.solve();
+    player.miss(1);
+    EXPECT_EQ(player.timesHeard(10), 5);
+    EXPECT_EQ(player.timesHeard(27), 1);
+    EXPECT_EQ(player.timesHeard(3), 0);
+}
+
+TEST(Ronda, TheScrollIsPaidOncePerRound) {
+    SoloPlayer player({{"pistas", 1}});
+    player.play(1);
+    for (int opening = 0; opening < 2; ++opening) {
+        player.press("rollopista.png");
+        player.waitAndPress("Cerrar");
+        player.waitUntilGone("pliego.png");
+        EXPECT_EQ(player.app().Game.pistas, 0);
+    }
+
+    player.solve();
+    player.wait(4s);
+    player.playNext();
+    player.press("rollopista.png");
+    player.waitFor("Sin Pistas");
+    EXPECT_FALSE(player.sees("Cerrar"));
+}
+
+TEST(Ronda, TheQuillNeverWastesALetterAndLeavesNoSparksBehind) {
+    SoloPlayer player({{"pistasletra", 2}});
+    player.play("ARGENTINA");
+    for (int left = 1; left >= 0; --left) {
+        const int hidden = player.count(kHidden);
+        player.press("plumaletra.png");
+        EXPECT_LT(player.count(kHidden), hidden);
+        EXPECT_EQ(player.app().Game.pistasletra, left);
+    }
+    player.wait(100ms);
+    EXPECT_TRUE(player.sees("bolita.png"));
+    player.miss(1);
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("bolita.png"));
+
+    player.press("plumaletra.png");
+    player.waitFor("Sin Letras");
+    EXPECT_EQ(player.app().Game.pistasletra, 0);
+}
+
+TEST(Ronda, ThePauseHoldsTheKeysAndItsWayOutGivesUpTheWord) {
+    SoloPlayer player({{"xp", 1234}});
+    player.play(2);
+    player.press("botones/16.png");
+    EXPECT_TRUE(player.sees("Geografia"));
+    EXPECT_TRUE(player.sees("XP. 1,234"));
+    player.miss(1);
+    EXPECT_EQ(player.timesHeard(3), 0);
+    player.press("botones/17.png");
+    player.miss(1);
+    EXPECT_EQ(player.timesHeard(3), 1);
+
+    player.press("botones/16.png");
+    player.press("botones/14.png");
+    player.waitAndPress("Cancelar");
+    player.waitUntilGone("Cancelar");
+    player.press("botones/14.png");
+    player.waitAndPress("Estoy Seguro");
+    player.waitFor("modosolitario.png");
+    EXPECT_FALSE(player.sees("tecla negra.png"));
+    EXPECT_EQ(player.app().Game.tpalabras[1], 1);
+    EXPECT_EQ(player.app().Game.xp, 1234);
+}
+
+TEST(Ronda, AWonRoundCannotBePausedAndItsTunesDoNotFollowToTheMenu) {
+    SoloPlayer player;
+    player.play(1);
+    player.solve();
+    player.press("botones/16.png");
+    player.waitFor("Completaste la Palabra");
+    player.press("botones/14.png");
+    player.wait(10s);
+    EXPECT_EQ(player.app().Game.xp, 2200);
+    EXPECT_EQ(player.timesHeard(44), 0);
+}
+
+TEST(Ronda, TheMissLimitIsThatOfTheLevelAtTheStart) {
+    SoloPlayer player({{"nivel", 16}, {"xp", 110000}});
+    player.app().Game.nivel = 1;
+    player.play(1);
+    player.miss(4);
+    EXPECT_EQ(player.timesHeard(23), 0);
+    player.miss(1);
+    EXPECT_EQ(player.timesHeard(23), 1);
+}
+
+TEST(Ronda, ARoundTakenAwayDuringItsExecutionLeavesNothingInTheWay) {
+    SoloPlayer player;
+    player.play(1);
+    player.miss(8);
+    player.wait(3s);
+    App& app = player.app();
+    app.capas.grupojuego.clear();
+    app.MASTER.patra();
+    app.MASTER.APARECEMENU();
+    player.openCategories();
+    EXPECT_TRUE(player.sees("Geografía"));
+    EXPECT_FALSE(player.sees("salpicadura.png"));
+}
+
+}  // namespace
