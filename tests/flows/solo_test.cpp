@@ -1,4 +1,6 @@
 // Single-player journeys, by touch alone.
+#include <nlohmann/json.hpp>
+
 #include "shell/app.hpp"
 #include "support/solo_player.hpp"
 
@@ -59,7 +61,7 @@ TEST(SoloFlow, EightMissesRollTheHeadOntoTheKeys) {
 }
 
 TEST(SoloFlow, ALevelUpOpensAFaceThatTheShopPutsOnTheStage) {
-    SoloPlayer player({{"xp", 4000}, {"nivel", 2}});
+    SoloPlayer player(R"({"xp": 4000, "nivel": 2})");
     player.play(3);
     player.solve();
     player.waitFor("Elemento Desbloqueado");
@@ -79,7 +81,7 @@ TEST(SoloFlow, ALevelUpOpensAFaceThatTheShopPutsOnTheStage) {
 }
 
 TEST(SoloFlow, TwoHundredRoundsLeaveNothingBehind) {
-    SoloPlayer player({{"xp", 5'000'000}, {"nivel", 23}, {"pistas", 200}, {"pistasletra", 200}},
+    SoloPlayer player(R"({"xp": 5000000, "nivel": 23, "pistas": 200, "pistasletra": 200})",
                       {.pixels = {320, 568}});
     player.play(2);
     const auto census = [&] {
@@ -97,7 +99,7 @@ TEST(SoloFlow, TwoHundredRoundsLeaveNothingBehind) {
             round % 2 == 0 ? player.solve() : player.miss(5);
             player.waitFor("papiro.png");
             player.wait(1500ms);
-            player.pilot().textureCount();
+            player.pilot().textureCount();  // draws the frame
             if (round < rounds) player.playNext();
         }
         player.press("botones/14.png");
@@ -110,6 +112,7 @@ TEST(SoloFlow, TwoHundredRoundsLeaveNothingBehind) {
     EXPECT_EQ(objectsLater, objects);
     EXPECT_EQ(timersLater, timers);
     EXPECT_EQ(texturesLater, textures);
+    EXPECT_NEAR(player.timesLogged("tira publicidad"), 200 / 3, 20);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(Adivinanza, AKeyUncoversItsPartnersFirstAndThenItsOwnLetterFromTheRight) {
         std::vector<int> tiles;
         std::optional<int> first;
     } cases[] = {
-        {"PANAMÁ", U'A', {5, 3, 1}, 1}, {"ÁRBOL", U'A', {0}, {}},     {"NIÑO", U'N', {2, 0}, 0},
+        {"PANAMÁ", U'A', {5, 3, 1}, 1}, {"ÁRBOL", U'A', {0}, {}},    {"NIÑO", U'N', {2, 0}, 0},
         {"SAN JOSÉ", U'S', {5, 0}, 0},  {"SAN JOSÉ", U'E', {6}, {}}, {"PERÚ", U'Z', {}, {}},
     };
     for (const auto& c : cases) {

@@ -13,7 +13,7 @@ void pullChain(SoloPlayer& player, double distance) {
 }
 
 TEST(MenuCategorias, OnlyAPullOfMoreThanTwentyLeavesAndTheHintShowsThreeTimes) {
-    SoloPlayer player({{"tireparasubir", 2}});
+    SoloPlayer player(R"({"tireparasubir": 2})");
     player.openCategories();
     player.wait(1500ms);
     EXPECT_TRUE(player.sees("¡Tire para subir!"));

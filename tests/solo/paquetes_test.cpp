@@ -45,7 +45,8 @@ TEST(Paquetes, DealingSkipsWhatTheListLacksAndStopsAtTheDecksEnd) {
     app.Game.PaquetePalabras[1] = {9999, 5};
     const common::EntradaPalabra& entry = app.palabras.lista(2)[4];
 
-    EXPECT_EQ(sacaPalabra(app, 2), (common::EntradaPalabra{common::upper(entry.respuesta), entry.definicion}));
+    EXPECT_EQ(sacaPalabra(app, 2),
+              (common::EntradaPalabra{common::upper(entry.respuesta), entry.definicion}));
     EXPECT_EQ(app.MASTER.idjuego, 2);
     EXPECT_EQ(app.MASTER.pista, entry.definicion);
 

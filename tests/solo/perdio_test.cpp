@@ -7,7 +7,8 @@ namespace {
 
 using support::SoloPlayer;
 
-void open(SoloPlayer& player, std::int64_t score, const AlElegir& choose = [](Eleccion) {}) {
+void open(
+    SoloPlayer& player, std::int64_t score, const AlElegir& choose = [](Eleccion) {}) {
     player.app().MASTER.SCORE = score;
     perdio::nuevo(player.app(), 1, choose, "PALABRA", "Su definición.");
 }
@@ -25,7 +26,7 @@ TEST(Perdio, TheXpBarShowsTheTotalBeforeTheRoundAndThenAfterIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xp + c.gain);
-        SoloPlayer player({{"xp", c.xp}});
+        SoloPlayer player(R"({"xp": )" + std::to_string(c.xp) + "}");
         open(player, c.gain);
         EXPECT_TRUE(player.sees(c.before));
         player.wait(3s);
@@ -36,7 +37,7 @@ TEST(Perdio, TheXpBarShowsTheTotalBeforeTheRoundAndThenAfterIt) {
 }
 
 TEST(Perdio, LeavingAtOnceStillAddsTheXpAndUploadsIt) {
-    SoloPlayer player({{"idusuario", "77"}, {"xp", 100}});
+    SoloPlayer player(R"({"idusuario": "77", "xp": 100})");
     player.web.forgetRequests();
     std::vector<Eleccion> chosen;
     open(player, 800, [&](Eleccion eleccion) { chosen.push_back(eleccion); });

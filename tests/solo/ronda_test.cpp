@@ -22,7 +22,7 @@ TEST(Ronda, TheFreeLetterIsAnEndOfTheWordAndEveryTileButTheLastChimes) {
 }
 
 TEST(Ronda, TheScrollIsPaidOncePerRound) {
-    SoloPlayer player({{"pistas", 1}});
+    SoloPlayer player(R"({"pistas": 1})");
     player.play(1);
     for (int opening = 0; opening < 2; ++opening) {
         player.press("rollopista.png");
@@ -40,7 +40,7 @@ TEST(Ronda, TheScrollIsPaidOncePerRound) {
 }
 
 TEST(Ronda, TheQuillNeverWastesALetterAndLeavesNoSparksBehind) {
-    SoloPlayer player({{"pistasletra", 2}});
+    SoloPlayer player(R"({"pistasletra": 2})");
     player.play("ARGENTINA");
     for (int left = 1; left >= 0; --left) {
         const int hidden = player.count(kHidden);
@@ -60,7 +60,7 @@ TEST(Ronda, TheQuillNeverWastesALetterAndLeavesNoSparksBehind) {
 }
 
 TEST(Ronda, ThePauseHoldsTheKeysAndItsWayOutGivesUpTheWord) {
-    SoloPlayer player({{"xp", 1234}});
+    SoloPlayer player(R"({"xp": 1234})");
     player.play(2);
     player.press("botones/16.png");
     EXPECT_TRUE(player.sees("Geografia"));
@@ -96,7 +96,7 @@ TEST(Ronda, AWonRoundCannotBePausedAndItsTunesDoNotFollowToTheMenu) {
 }
 
 TEST(Ronda, TheMissLimitIsThatOfTheLevelAtTheStart) {
-    SoloPlayer player({{"nivel", 16}, {"xp", 110000}});
+    SoloPlayer player(R"({"nivel": 16, "xp": 110000})");
     player.app().Game.nivel = 1;
     player.play(1);
     player.miss(4);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "common/text.hpp"
 #include "shell/app.hpp"
 #include "solo/adivinanza.hpp"
@@ -12,10 +14,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Device withRecord(Device device, nlohmann::json record) {
+Device withRecord(Device device, const std::string& json) {
+    nlohmann::json record = nlohmann::json::parse(json);
     record["bienvenida"] = true;
     record["checkedYoutube"] = true;
     device.record = record.dump();
+    device.settings.advertKey.clear();
     return device;
 }
 
@@ -30,8 +34,8 @@ std::string keysOf(const std::string& answer) {
 
 }  // namespace
 
-SoloPlayer::SoloPlayer(nlohmann::json record, Device device)
-    : Player(withRecord(std::move(device), std::move(record))) {
+SoloPlayer::SoloPlayer(const std::string& record, Device device)
+    : Player(withRecord(std::move(device), record)) {
     wait(7s);
 }
 

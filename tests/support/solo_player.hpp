@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/palabras.hpp"
 #include "support/player.hpp"
 
@@ -12,8 +10,8 @@ namespace support {
 
 class SoloPlayer : public Player {
 public:
-    // At the main menu with the credits gone. `record` adds fields to the saved record.
-    explicit SoloPlayer(nlohmann::json record = nlohmann::json::object(), Device device = {});
+    // At the main menu with the credits gone, on a device without adverts. `record` is JSON.
+    explicit SoloPlayer(const std::string& record = "{}", Device device = {});
 
     // Puts this answer next in its deck, and gives its category.
     int stack(const std::string& answer);

@@ -135,9 +135,17 @@ std::string Pilot::record() const {
     return juego_->registro();
 }
 
-void Pilot::shot(const std::string& path) {
+platform::Window& Pilot::window() {
     if (!window_) window_ = std::make_unique<platform::Window>(platform::Window::Kind::Offscreen, pixels_);
-    if (!platform::savePng(window_->capture(platform_->display), path)) {
+    return *window_;
+}
+
+int Pilot::textureCount() {
+    return window().present(platform_->display).textures;
+}
+
+void Pilot::shot(const std::string& path) {
+    if (!platform::savePng(window().capture(platform_->display), path)) {
         throw std::runtime_error("Cannot write " + path);
     }
 }

@@ -71,6 +71,8 @@ public:
     std::string record() const;
     // Saves a PNG from the real renderer, which starts at the first shot. Throws when it cannot.
     void shot(const std::string& path);
+    // Draws a frame with that renderer, and tells how many textures it then holds.
+    int textureCount();
 
     // The modules that no button leads to, and opening one of them.
     std::vector<std::string> list() const;
@@ -80,6 +82,7 @@ public:
     app::Juego& juego() const { return *juego_; }
 
 private:
+    platform::Window& window();
     void runFrame(platform::Millis elapsed);
 
     platform::Size pixels_;
