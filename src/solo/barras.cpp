@@ -58,7 +58,6 @@ BarraDeXp construye(const Group& grupo, int nivelDeLaInsignia) {
                               .font = fuente,
                               .size = 14,
                               .at = kExtremo - Vec{0, 1},
-                              .color = kWhite,
                               .embossed = true,
                               .emboss = kRelieveNegro});
     barra.rotulo =

@@ -66,6 +66,7 @@ void ponGanancia(App& app, const Group& grupo, Vec at, std::int64_t puntos) {
                                     .at = at,
                                     .color = {1, 0.3, 0},
                                     .embossed = true,
+                                    .emboss = kRelieveNegro,
                                     .alpha = 0});
     rotulo.setScale(0.5);
     app.manager.to(rotulo, {.scale = 1, .alpha = 1, .time = 500ms});
