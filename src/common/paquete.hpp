@@ -29,7 +29,8 @@ public:
     std::string texto(std::string_view clave) const;
     // Nothing unless the value is a whole number, and within the bounds where they are given.
     std::optional<std::int64_t> entero(std::string_view clave) const;
-    std::optional<std::int64_t> entero(std::string_view clave, std::int64_t minimo, std::int64_t maximo) const;
+    std::optional<std::int64_t> entero(std::string_view clave, std::int64_t minimo,
+                                       std::int64_t maximo) const;
     bool cierto(std::string_view clave) const { return texto(clave) == "true"; }
 
     const std::vector<Par>& pares() const { return pares_; }

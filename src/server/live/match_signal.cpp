@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "common/text.hpp"
+#include "common/paquete.hpp"
 
 namespace server {
 namespace {
 
+using common::Paquete;
 using Kind = MatchSignal::Kind;
-
-struct Form {
-    char beforeKey;
-    char beforeValue;
-};
-
-constexpr Form kLiveForm{']', '['};
-constexpr Form kEarlierForm{'|', ':'};
 
 constexpr std::array<std::pair<std::string_view, Kind>, 7> kCodes{{
     {"pasarmisdatos", Kind::Deal},
@@ -28,44 +21,33 @@ constexpr std::array<std::pair<std::string_view, Kind>, 7> kCodes{{
     {"notificarcancelacion", Kind::InvitationCancelled},
 }};
 
-// Reads as the game does, where the last pair of a key and the last value of a pair win. Were it
-// otherwise, a dealer could show one bet to his opponent and another to the server.
-std::optional<std::string_view> field(std::string_view text, Form form, std::string_view key) {
-    for (auto start = text.rfind(form.beforeKey); start != text.npos; start = text.rfind(form.beforeKey)) {
-        const std::string_view pair = text.substr(start + 1);
-        const auto keyEnd = pair.find(form.beforeValue);
-        if (keyEnd != pair.npos && pair.substr(0, keyEnd) == key) {
-            return pair.substr(pair.rfind(form.beforeValue) + 1);
-        }
-        text = text.substr(0, start);
-    }
-    return std::nullopt;
+// A number that is left out counts as 0.
+std::optional<std::int64_t> number(const Paquete& packet, std::string_view key) {
+    return packet.tiene(key) ? packet.entero(key) : 0;
 }
 
-std::optional<Terms> readTerms(std::optional<std::string_view> matchIdText,
-                               std::optional<std::string_view> betText) {
-    const auto matchId = common::parseInteger(matchIdText.value_or("0"));
-    const auto bet = common::parseInteger(betText.value_or("0"));
+std::optional<Terms> readTerms(std::optional<std::int64_t> matchId, std::optional<std::int64_t> bet) {
     if (!matchId || !bet || *bet < 0) return std::nullopt;
     return Terms{.matchId = *matchId, .bet = *bet};
 }
 
-std::optional<MatchSignal> readControl(std::string_view text, Form form, std::string_view code) {
-    if (code == "muerto" && field(text, form, "abortada") == "true") return MatchSignal{Kind::Aborted};
+std::optional<MatchSignal> readControl(const Paquete& packet, std::optional<std::int64_t> bet) {
+    const std::string code = packet.texto("codigo");
+    if (code == "muerto" && packet.cierto("abortada")) return MatchSignal{Kind::Aborted};
     const auto known = std::ranges::find(kCodes, code, &decltype(kCodes)::value_type::first);
     if (known == kCodes.end()) return std::nullopt;
-    return MatchSignal{known->second,
-                       readTerms(field(text, form, "idpartida"), field(text, kLiveForm, "apuesta"))};
+    return MatchSignal{known->second, readTerms(number(packet, "idpartida"), bet)};
 }
 
 }  // namespace
 
+// Decodes with the game's own codec. Were it otherwise, a dealer could show one bet to his opponent and
+// another to the server.
 std::optional<MatchSignal> readMatchSignal(std::string_view text) {
-    for (const Form form : {kLiveForm, kEarlierForm}) {
-        if (const auto code = field(text, form, "codigo")) return readControl(text, form, *code);
-    }
-    if (field(text, kLiveForm, "revancha") == "true") return MatchSignal{Kind::RematchWanted};
-    return std::nullopt;
+    const Paquete live = common::recibepaquete(text, common::kFormaActual);
+    if (live.tiene("codigo")) return readControl(live, number(live, "apuesta"));
+    if (live.cierto("revancha")) return MatchSignal{Kind::RematchWanted};
+    return readControl(common::recibepaquete(text, common::kFormaAntigua), 0);
 }
 
 }  // namespace server
