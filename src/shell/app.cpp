@@ -1,5 +1,7 @@
 #include "shell/app.hpp"
 
+#include <algorithm>
+
 #include "common/resources.hpp"
 
 namespace shell {
@@ -12,5 +14,18 @@ App::App(platform::Platform& anfitrion)
              .clic = [this] { MASTER.suena(Sonido::Madera); }},
       plataforma(anfitrion),
       palabras(common::resourceDir() / "words") {}
+
+void App::cierraPantallas(const std::vector<Node>& menos) const {
+    for (const Node& pantalla : stage.children()) {
+        if (pantalla != capas.gruporaiz && std::ranges::count(menos, pantalla) == 0) pantalla.remove();
+    }
+    // What the menu opens lies in the root, above its layers.
+    const std::vector<Node> enLaRaiz = capas.gruporaiz.children();
+    for (auto nodo = std::ranges::find(enLaRaiz, capas.grupoescenario); nodo != enLaRaiz.end(); ++nodo) {
+        if (*nodo != capas.grupoescenario && *nodo != capas.grupomenu && *nodo != capas.grupojuego) nodo->remove();
+    }
+    capas.grupomenu.clear();
+    capas.grupojuego.clear();
+}
 
 }  // namespace shell

@@ -42,6 +42,8 @@ struct App : ui::Lienzo {
 
     void log(std::string_view linea) const { plataforma.console.log(linea); }
     void guardaRegistro() { global.guardaRegistro(Game); }
+    // Removes every screen and popup, the menu's front among them, but these groups. The scenery stays.
+    void cierraPantallas(const std::vector<Node>& menos) const;
 
     platform::Platform& plataforma;
     Global global{plataforma};

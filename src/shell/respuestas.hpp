@@ -75,6 +75,21 @@ struct RespuestaAmigos {
     std::string fechahoy;
 };
 
+struct JugadorEnEspera {
+    std::string idpartida;
+    std::string idjugador;
+    std::string idmultiplayer;
+    int categoria = 0;  // the one he asked for: a word list, or 0 or 100 for any
+    std::int64_t ganados = 0;
+    std::int64_t perdidos = 0;
+    std::string push;
+};
+
+// Without a player found, the asker is now the one who waits.
+struct RespuestaBuscaPartida {
+    std::optional<JugadorEnEspera> hallado;
+};
+
 // Times are seconds since 1970.
 struct RespuestaRecompensa {
     std::int64_t ahora = 0;
@@ -108,6 +123,7 @@ std::optional<RespuestaRecompensa> leeRecompensa(std::string_view cuerpo);
 std::optional<std::vector<FilaUsuario>> leeUsuarios(std::string_view cuerpo);
 std::optional<std::vector<Historial>> leeHistoriales(std::string_view cuerpo);
 std::optional<common::EntradaPalabra> leePalabra(std::string_view cuerpo);
+std::optional<RespuestaBuscaPartida> leeBuscaPartida(std::string_view cuerpo);
 std::optional<std::int64_t> leeAfectados(std::string_view cuerpo);
 std::optional<EstadoDelServicio> leeEstado(std::string_view cuerpo);
 // The answer to a friend or delete request that went well.

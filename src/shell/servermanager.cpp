@@ -195,8 +195,8 @@ void ServerManager::updateAmigos(const std::string& amigos, const std::string& i
          exitoDe(std::move(oyente), esExito));
 }
 
-void ServerManager::onlineAmigos(Oyente<RespuestaAmigos> oyente) {
-    pide({.script = "versus/amigosonline.php", .parametros = {{"id", yo()}}, .reloj = true, .timeout = 15s},
+void ServerManager::onlineAmigos(Oyente<RespuestaAmigos> oyente, bool reloj) {
+    pide({.script = "versus/amigosonline.php", .parametros = {{"id", yo()}}, .reloj = reloj, .timeout = 15s},
          leyendo(leeAmigos, std::move(oyente)));
 }
 

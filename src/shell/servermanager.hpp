@@ -69,7 +69,7 @@ public:
     // Friends and messages. With `idmensaje`, updateAmigos accepts that friend request.
     void updateAmigos(const std::string& amigos, const std::string& idmensaje = {},
                       OyenteDeExito oyente = {});
-    void onlineAmigos(Oyente<RespuestaAmigos> oyente);
+    void onlineAmigos(Oyente<RespuestaAmigos> oyente, bool reloj = true);
     void solicitudAmistad(const std::string& hacia, OyenteDeExito oyente);
     void getMensajes(Oyente<std::vector<MensajeBuzon>> oyente);
     void enviaMensaje(const MensajeBuzon& mensaje, OyenteDeExito oyente = {});

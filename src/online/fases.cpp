@@ -1,0 +1,137 @@
+#include "online/fases.hpp"
+
+#include "online/M/previewpartida.hpp"
+#include "online/lista_de_amigos.hpp"
+
+namespace online {
+
+Fases::Fases(App& app, Sesion& sesion, Ordenes ordenes)
+    : app_(app), sesion_(sesion), ordenes_(std::move(ordenes)) {}
+
+// ---- The lobby ----
+
+void Fases::abre() {
+    dentro_ = true;
+    grupo_.toFront();
+    ponLobby();
+}
+
+void Fases::ENTRALOBBY() {
+    if (!dentro_) tomaLaPantalla();
+    ponLobby();
+    app_.MASTER.patra(Patra::Abajo);
+}
+
+void Fases::ponLobby() {
+    app_.MASTER.CONTEOBARBARO = -50;
+    LimpiaGrupo();
+    despedidas_.clear();
+    app_.manager.cancelAll();
+    lobby_ = lobbymultijugador::nuevo(app_, grupo_,
+                                      {.CONECTA = [this] { sesion_.CONECTA(); },
+                                       .CIERRA = [this] { CIERRA(); },
+                                       .buscapartida = ordenes_.buscapartida,
+                                       .JuegaConAmigo = ordenes_.JuegaConAmigo});
+    sesion_.actualroom = sesion_.data.partida.roompartida = kLobby;
+    sesion_.estatusjuego = EstatusJuego::EnLobby;
+    sesion_.buscando = false;
+    sesion_.esperado.reset();
+    mensajescomunes = true;
+}
+
+void Fases::CIERRA() {
+    dentro_ = false;
+    app_.MASTER.patra();
+    app_.MASTER.APARECEMENU();
+}
+
+// ---- On the way to a match ----
+
+void Fases::ENTRAPARTIDA() {
+    LimpiaGrupo();
+    antesala_ = antesala::nuevo(
+        app_, grupo_,
+        {.esperaAmigo = [this] { return sesion_.estatusjuego == EstatusJuego::EsperandoAmigo; },
+         .cancela = ordenes_.cancela});
+    app_.MASTER.suena(Sonido::FondoCon);
+    app_.MASTER.stop(Sonido::MusicaMenu);
+}
+
+void Fases::actualizaTexto(const std::string& texto, bool cancelaAviso) const {
+    if (Antesala* const antesala = antesala_.get()) antesala->actualizaTexto(texto, cancelaAviso);
+}
+
+void Fases::PREVIEWPARTIDA() {
+    if (!dentro_) tomaLaPantalla();
+    LimpiaGrupo();
+    despedidas_.clear();
+    previewpartida::nuevo(app_, grupo_, sesion_.data, sonamigos(), [this] {
+        PARTIDA();
+        TECLADOYLETRAS();
+        ANIMACIONPARTIDA();
+        ordenes_.alAbrirTablero();
+    });
+    sesion_.actualroom = sesion_.data.partida.roompartida;
+    app_.MASTER.suena(Sonido::Transicion);
+    app_.MASTER.stop(Sonido::MusicaMenu);
+}
+
+// ---- The match ----
+
+void Fases::PARTIDA() {
+    LimpiaGrupo();
+    cipartida_ = partida::nuevo(app_, grupo_, sesion_.data);
+}
+
+void Fases::TECLADOYLETRAS() {
+    ci_ = tecladoyletras::nuevo(app_, grupo_, sesion_.data.partida, sonamigos(), ordenes_.tablero);
+    sesion_.data.empiezoYo() ? ci()->tuturno() : ci()->espera();
+}
+
+void Fases::ANIMACIONPARTIDA() {
+    animacion_ = animacionpartida::nuevo(app_, grupo_, sesion_.data.oponente,
+                                         std::bind_front(&Fases::FINALPARTIDA, this));
+}
+
+void Fases::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOponente,
+                         const PiezasDispositivo& piezasPropias) {
+    resultado_ = finalpartida::nuevo(app_, grupo_, sesion_.data.partida, resultado, piezasOponente,
+                                     piezasPropias, ordenes_.resultado);
+    sesion_.estatusjuego = EstatusJuego::Finalizada;
+}
+
+bool Fases::sonamigos() const {
+    return verificaAmistad(app_, sesion_.data.oponente.usuario);
+}
+
+// ---- The mode's room on the screen ----
+
+void Fases::LimpiaGrupo() {
+    grupo_.clear();
+    alertas_.clear();
+}
+
+void Fases::tomaLaPantalla() {
+    app_.manager.cancelAll();
+    app_.cierraPantallas({grupo_, despedidas_, alertas_});
+    if (std::exchange(dentro_, true)) return;
+    app_.MASTER.stopFondo();
+    app_.MASTER.stopTodas();
+    app_.MASTER.CONTEOBARBARO = -50;
+    app_.MASTER.patra(Patra::Abajo);
+}
+
+Group Fases::despide(shell::Mensaje mensaje) {
+    mensaje.alPulsar = [this](int) { ENTRALOBBY(); };
+    const Group caja = app_.MASTER.mensaje(mensaje);
+    despedidas_.insert(caja);
+    despedidas_.toFront();
+    return caja;
+}
+
+void Fases::ponAlerta(const Group& alerta) {
+    alertas_.insert(alerta);
+    alertas_.toFront();
+}
+
+}  // namespace online

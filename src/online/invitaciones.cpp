@@ -1,0 +1,143 @@
+#include "online/invitaciones.hpp"
+
+#include "online/apuestas.hpp"
+#include "online/reparto.hpp"
+
+namespace online {
+namespace {
+
+using Tipo = social::Notificacion::Tipo;
+
+bool silenciado(const Registro& Game, const std::string& usuario) {
+    const auto entrada = Game.usuariossilenciados.find(usuario);
+    return entrada != Game.usuariossilenciados.end() && entrada->second;
+}
+
+std::string condiciones(const DatosPartida& partida) {
+    return "La Apuesta es de " + std::to_string(partida.apuesta) + " Coronas y la categoría es " +
+           std::string(common::buscaCategoria(partida.categoriajuego)->nombre);
+}
+
+}  // namespace
+
+// ---- The inviter's side ----
+
+void Invitaciones::JuegaConAmigo(const shell::FilaAmigo& amigo) {
+    const DatosJugador oponente{.ganados = amigo.ganados,
+                                .perdidos = amigo.perdidos,
+                                .nombre = amigo.nombre,
+                                .usuario = amigo.idlogueo,
+                                .push = amigo.pushtoken,
+                                .idmultiplayer = amigo.idmultiplayer,
+                                .caraseleccionada = kCaraSupuesta};
+    repartePalabra(app_, nuevaPartida(app_, amigo.idlogueo, "0", categoriaseleccionada(app_.Game)),
+                   [this, oponente](const DatosPartida& partida) {
+                       if (!fases_.lobby()) return;
+                       sesion_.data = {.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()};
+                       sesion_.reparte(Codigo::InvitacionAJuego);
+                       sesion_.estatusjuego = EstatusJuego::EsperandoAmigo;
+                       fases_.ENTRAPARTIDA();
+                       fases_.actualizaTexto("Esperando a " + oponente.nombre);
+                   });
+}
+
+void Invitaciones::NotificaCancelacion() const {
+    if (sesion_.data.oponente.idmultiplayer.empty()) return;
+    sesion_.enviamensaje(control(Codigo::NotificarCancelacion).pon("usuario", sesion_.yo()));
+}
+
+void Invitaciones::estatuscomunicacion(const Paquete& paquete) const {
+    if (paquete.entero("comunicacion") == 1) fases_.actualizaTexto("Oponente Recibió la Invitación!", true);
+}
+
+void Invitaciones::nopuedojugarahora() {
+    notificaciones_.nuevo({.tipo = Tipo::Burbuja, .titulo = "No Puedo!"});
+    if (sesion_.estatusjuego == EstatusJuego::EsperandoAmigo) fases_.ENTRALOBBY();
+}
+
+// ---- The friend's side ----
+
+void Invitaciones::invitacionajuego(const Paquete& paquete, const platform::ChatPeer& remitente) {
+    if (silenciado(app_.Game, remitente.name)) return app_.log("RECIBISTE UN MENSAJE DE ALGUIEN SILENCIADO");
+    const auto invitacion = leeReparto(paquete, remitente, sesion_.yo());
+    if (!invitacion) return;
+
+    // Only his last invitation stands.
+    Group& alerta = alerta_[remitente.name];
+    alerta.remove();
+    alerta = notificaciones_
+                 .nuevo({.tipo = Tipo::Invitacion,
+                         .titulo = "TE HA INVITADO A JUGAR!",
+                         .texto = condiciones(invitacion->partida),
+                         .nombre = invitacion->jugador.nombre,
+                         .usuario = invitacion->jugador.usuario,
+                         .callback = [this, invitacion](auto apuesta) { RespondeInvitacion(*invitacion, apuesta.has_value()); },
+                         .apuesta = invitacion->partida.apuesta})
+                 .grupo;
+    fases_.ponAlerta(alerta);
+    sesion_.envia(remitente.id, control(Codigo::EstatusComunicacion)
+                                    .pon("miid", sesion_.miid())
+                                    .pon("room", sesion_.data.partida.roompartida)
+                                    .pon("comunicacion", 1));
+}
+
+void Invitaciones::notificarcancelacion(const Paquete& paquete, const platform::ChatPeer& remitente) {
+    if (paquete.texto("usuario") != remitente.name) return;
+    if (const auto alerta = alerta_.extract(remitente.name)) alerta.mapped().remove();
+}
+
+void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
+    if (!acepta) return rechaza(invitacion);
+    if (app_.Game.coronas < invitacion.partida.apuesta) {
+        rechaza(invitacion);
+        app_.MASTER.mensaje({.titulo = "CORONAS INSUFICIENTES",
+                             .cuerpo = "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e "
+                                       "intenta nuevamente",
+                             .etiqueta1 = "Entendido!",
+                             .imagen = Gesto::Noqueado});
+        return;
+    }
+    if (sesion_.estatusjuego == EstatusJuego::EnPartida) return reconfirma(invitacion);
+    app_.log("ESTATUS " + std::to_string(static_cast<int>(sesion_.estatusjuego)));
+    entra(invitacion);
+}
+
+void Invitaciones::rechaza(const Reparto& invitacion) {
+    app_.manager.after(500ms, [this, anfitrion = invitacion.jugador.idmultiplayer] {
+        sesion_.envia(anfitrion, control(Codigo::NoPuedoJugarAhora)
+                                     .pon("nombre", app_.Game.nombre)
+                                     .pon("idusuario", sesion_.yo()));
+    });
+}
+
+void Invitaciones::reconfirma(const Reparto& invitacion) {
+    app_.log("estatus EN MEDIO DE PARTIDA");
+    alerta_[invitacion.jugador.usuario] = app_.MASTER.mensaje(
+        {.titulo = "RECONFIRMANDO",
+         .cuerpo = "Estas en medio de una partida, si sales perderás, estas seguro de irte?",
+         .etiqueta1 = "SI, me voy!",
+         .etiqueta2 = "CANCELAR",
+         .imagen = Gesto::Inquieto,
+         .alPulsar = [this, invitacion](int boton) {
+             if (boton == 1) entra(invitacion);
+         }});
+}
+
+// Nobody is left waiting for a player who goes off to another match.
+void Invitaciones::dejaLoQueHacia() {
+    if (sesion_.buscando) busqueda_.retira();
+    if (sesion_.estatusjuego == EstatusJuego::EsperandoAmigo) NotificaCancelacion();
+    if (sesion_.estatusjuego == EstatusJuego::EnPartida) sesion_.enviamensaje(rendicion());
+}
+
+void Invitaciones::entra(const Reparto& invitacion) {
+    dejaLoQueHacia();
+    fases_.tomaLaPantalla();
+    sesion_.toma(invitacion);
+    sesion_.alOponente(control(Codigo::IniciarPartida)
+                           .pon("nombre", app_.Game.nombre)
+                           .pon("roompartida", invitacion.partida.idpartida));
+    acuerdo_.empieza();
+}
+
+}  // namespace online

@@ -1,0 +1,89 @@
+#include "online/jugadas.hpp"
+
+namespace online {
+namespace {
+
+// Time enough for the opponent to have reported a surrender.
+constexpr Millis kEsperaDelResultado = 1500ms;
+
+}  // namespace
+
+void Jugadas::aLosDos(const Paquete& paquete) const {
+    sesion_.enviamensaje(paquete);
+    sesion_.enviamelo(paquete);
+}
+
+void Jugadas::merindo() {
+    sesion_.enviamensaje(rendicion().pon("sender", sesion_.yo()));
+    fases_.ENTRALOBBY();
+    // The lobby's own request reaches the server before the winner's report does.
+    app_.manager.after(kEsperaDelResultado, [this] {
+        if (Lobby* const lobby = fases_.lobby()) lobby->refrescaSaldos();
+    });
+}
+
+void Jugadas::recibe(const Paquete& paquete, Lado quien) {
+    const DatosPartida& partida = sesion_.data.partida;
+    const auto jugada = leeJugada(paquete, cuentaFichas(partida.palabra));
+    if (!jugada || paquete.texto("roompartida") != partida.roompartida) return;
+    if (fases_.animacion()) return updatePartida(*jugada, quien);
+    if (quien == Lado::Oponente && sesion_.estatusjuego == EstatusJuego::EnPartida) adelantadas_.push_back(*jugada);
+}
+
+void Jugadas::alAbrirTablero() {
+    for (const PaqueteJugada& jugada : std::exchange(adelantadas_, {})) updatePartida(jugada, Lado::Oponente);
+}
+
+void Jugadas::updatePartida(const PaqueteJugada& jugada, Lado quien) {
+    if (sesion_.estatusjuego != EstatusJuego::EnPartida || !fases_.ci()) return;
+    switch (jugada.accion()) {
+        case PaqueteJugada::Accion::CambiaTurno: cambiaTurno(quien); break;
+        case PaqueteJugada::Accion::Actualiza: avanza(jugada.letrasencontradas, quien); break;
+        case PaqueteJugada::Accion::Final: termina(quien); break;
+    }
+    fases_.cipartida()->aplica(jugada, quien);
+}
+
+void Jugadas::cambiaTurno(Lado quien) {
+    if (quien == Lado::Yo) {
+        fases_.ci()->espera();
+        app_.MASTER.suena(Sonido::Cadena);
+    } else {
+        fases_.ci()->tuturno();
+        app_.MASTER.suena(Sonido::LetraError);
+    }
+}
+
+void Jugadas::avanza(int letrasencontradas, Lado quien) {
+    const int total = sesion_.data.partida.totalletras;
+    if (quien == Lado::Yo) return fases_.animacion()->Update({.total = total, .T = letrasencontradas});
+    fases_.animacion()->Update({.total = total, .O = letrasencontradas});
+    fases_.ci()->oponenteencontroletra();
+}
+
+void Jugadas::termina(Lado ganador) {
+    DatosPartida& partida = sesion_.data.partida;
+    AvancePartida avance{.total = partida.totalletras};
+    sesion_.estatusjuego = EstatusJuego::Finalizada;
+    partida.resultado = ganador == Lado::Yo ? Resultado::Victoria : Resultado::Derrota;
+    if (ganador == Lado::Yo) {
+        AnotaVictoria();
+        avance.T = avance.total;
+    }
+    fases_.animacion()->Update(avance);
+    fases_.ci()->finalpartida();
+}
+
+void Jugadas::AnotaVictoria() {
+    const partidaDAT& data = sesion_.data;
+    app_.servermanager.AnotaScoreMultiplayer(
+        {.idjugador2 = data.oponente.usuario,
+         .nombre2 = data.oponente.nombre,
+         .idpartida = data.partida.idpartida,
+         .apuesta = data.partida.apuesta},
+        [this, perdedor = data.oponente.idmultiplayer](const shell::Respuesta<std::int64_t>& afectados) {
+            if (afectados.datos > 0) sesion_.envia(perdedor, control(Codigo::CoronasRecargadas));
+        });
+}
+
+}  // namespace online

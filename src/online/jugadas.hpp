@@ -1,0 +1,41 @@
+// The moves of a match. Each goes to both players, and takes effect on both screens when it arrives.
+#pragma once
+
+#include <vector>
+
+#include "online/fases.hpp"
+#include "online/sesion.hpp"
+
+namespace online {
+
+class Jugadas {
+public:
+    Jugadas(App& app, Sesion& sesion, Fases& fases) : app_(app), sesion_(sesion), fases_(fases) {}
+
+    // What the board hands over.
+    void envia(const PaqueteJugada& jugada) const { aLosDos(paqueteDe(jugada)); }
+    void envia(const Nubecita& nubecita) const { aLosDos(paqueteDe(nubecita)); }
+    void merindo();
+
+    void recibe(const Paquete& paquete, Lado quien);
+    // The two cards do not end together, so the opponent's first moves may be waiting for this board.
+    void alAbrirTablero();
+    void olvida() { adelantadas_.clear(); }
+
+    // The winner's report to the game server.
+    void AnotaVictoria();
+
+private:
+    void aLosDos(const Paquete& paquete) const;
+    void updatePartida(const PaqueteJugada& jugada, Lado quien);
+    void cambiaTurno(Lado quien);
+    void avanza(int letrasencontradas, Lado quien);
+    void termina(Lado ganador);
+
+    App& app_;
+    Sesion& sesion_;
+    Fases& fases_;
+    std::vector<PaqueteJugada> adelantadas_;
+};
+
+}  // namespace online

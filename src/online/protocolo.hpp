@@ -1,0 +1,68 @@
+// The messages of an online match as packets. What comes from the other game is checked here, once.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "common/paquete.hpp"
+#include "online/datos.hpp"
+#include "platform/services/chat.hpp"
+
+namespace online {
+
+using common::Paquete;
+
+// The room of a player who is in no match.
+inline constexpr std::string_view kLobby = "Lobby";
+
+// The value is the message's position in `CodigosControl`, from 1.
+enum class Codigo {
+    PasarMisDatos = 1, DevuelvoMisDatos, IniciarPartida, GameMove, GameTxt, GameDecision, Alive, StillAlive,
+    Muerto, InvitacionAJuego, DevuelvoMiNombre, NoPuedoJugarAhora, NotificarCancelacion, EstatusComunicacion,
+    CoronasRecargadas,
+};
+
+inline constexpr std::array<std::string_view, 15> CodigosControl{
+    "pasarmisdatos", "devuelvomisdatos", "iniciarpartida", "gamemove", "gametxt", "gamedecision", "alive",
+    "stillalive", "muerto", "invitacionajuego", "devuelvominombre", "nopuedojugarahora",
+    "notificarcancelacion", "estatuscomunicacion", "coronasrecargadas"};
+
+// A control message with no field but its code.
+Paquete control(Codigo codigo);
+std::optional<Codigo> codigoDe(const Paquete& paquete);
+
+// ---- Arranging a match ----
+
+// A whole match as its dealer proposes it, in "pasarmisdatos" or in "invitacionajuego".
+struct Reparto {
+    DatosJugador jugador;  // the dealer
+    DatosPartida partida;
+};
+
+Paquete paqueteDeJugador(Codigo codigo, const DatosJugador& jugador);
+// The definition is cut, between two characters, so that the text takes at most `maxBytes` on the wire.
+Paquete paqueteDeReparto(Codigo codigo, const Reparto& reparto, std::size_t maxBytes);
+
+// Nothing unless the packet describes the player who sent it.
+std::optional<DatosJugador> leeJugador(const Paquete& paquete, const platform::ChatPeer& remitente);
+// Nothing for a match that the player `yo` could not play against the sender.
+std::optional<Reparto> leeReparto(const Paquete& paquete, const platform::ChatPeer& remitente,
+                                  std::string_view yo);
+
+// Whether the board can lay this answer out and its keyboard uncover all of it.
+bool palabraJugable(std::string_view palabra);
+
+// ---- Playing it ----
+
+Paquete paqueteDe(const PaqueteJugada& jugada);
+// Only the final move completes a word of so many tiles: any other count stops short of it.
+std::optional<PaqueteJugada> leeJugada(const Paquete& paquete, int fichas);
+
+Paquete paqueteDe(const Nubecita& nubecita);
+Nubecita leeNubecita(const Paquete& paquete);
+
+Paquete rendicion();
+bool esRendicion(const Paquete& paquete);
+
+}  // namespace online
