@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/muestras.hpp"
+#include "online/multijugador.hpp"
 #include "progression/oferta_del_canal.hpp"
 #include "progression/recompensa_diaria.hpp"
 #include "progression/tienda.hpp"
@@ -33,6 +34,7 @@ struct Juego::Piezas {
     solo::Solitario solitario{app};
     social::Facebook facebook{app, *app.plataforma.social};
     social::Notificaciones notificaciones{app};
+    std::optional<online::Multijugador> multijugador;
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -50,7 +52,11 @@ shell::Pantallas Juego::Piezas::pantallas() {
         .leaderboard = [this](Callback alCerrar) { return social::leaderboard::nuevo(app, alCerrar); },
         .ajustes = [this](Callback alCerrar) { return social::ajustes::nuevo(app, alCerrar); },
 
-        .multijugador = [] {},
+        .multijugador =
+            [this] {
+                if (!multijugador) multijugador.emplace(app, notificaciones);
+                multijugador->nuevo();
+            },
     };
 }
 

@@ -9,8 +9,14 @@ namespace online {
 
 class Acuerdo {
 public:
-    Acuerdo(App& app, Sesion& sesion, Fases& fases, ControlSalida& salida, Jugadas& jugadas, Revancha& revancha)
-        : app_(app), sesion_(sesion), fases_(fases), salida_(salida), jugadas_(jugadas), revancha_(revancha) {}
+    Acuerdo(App& app, Sesion& sesion, Fases& fases, ControlSalida& salida, Jugadas& jugadas,
+            Revancha& revancha)
+        : app_(app),
+          sesion_(sesion),
+          fases_(fases),
+          salida_(salida),
+          jugadas_(jugadas),
+          revancha_(revancha) {}
 
     // Dealer to receiver, back, and to the receiver again.
     void pasarmisdatos(const Paquete& paquete, const platform::ChatPeer& remitente);

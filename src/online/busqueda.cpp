@@ -18,8 +18,9 @@ void Busqueda::intenta(int intento) {
     fases_.ENTRAPARTIDA();
     if (sesion_.miid().empty()) {
         app_.MASTER.mensaje({.titulo = "DESCONECTADO!",
-                             .cuerpo = "NO pudimos buscar la partida, al parecer tienes problemas con tu conexión "
-                                       "a internet!\n\nIntenta jugar otra vez!",
+                             .cuerpo =
+                                 "NO pudimos buscar la partida, al parecer tienes problemas con tu conexión "
+                                 "a internet!\n\nIntenta jugar otra vez!",
                              .etiqueta1 = "Entendido!",
                              .imagen = Gesto::Noqueado});
         return;

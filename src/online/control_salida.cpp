@@ -48,8 +48,9 @@ void ControlSalida::daPorPerdido() {
 
 void ControlSalida::alive(const Paquete& paquete) {
     if (sesion_.actualroom == kLobby || paquete.texto("roompartida") != sesion_.actualroom) return;
-    sesion_.alOponente(
-        control(Codigo::StillAlive).pon("miid", sesion_.miid()).pon("room", sesion_.data.partida.roompartida));
+    sesion_.alOponente(control(Codigo::StillAlive)
+                           .pon("miid", sesion_.miid())
+                           .pon("room", sesion_.data.partida.roompartida));
 }
 
 void ControlSalida::stillalive(const Paquete& paquete) {
@@ -82,9 +83,10 @@ void ControlSalida::OponenteAbandono() {
     app_.guardaRegistro();
     AnotaVictoria_();
     fases_.despide({.titulo = "VICTORIA",
-                    .cuerpo = "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
-                              "salió del juego por más de 5 segundos o simplemente decidió abandonar la "
-                              "partida.\n\nHas obtenido la Victoria!",
+                    .cuerpo =
+                        "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
+                        "salió del juego por más de 5 segundos o simplemente decidió abandonar la "
+                        "partida.\n\nHas obtenido la Victoria!",
                     .etiqueta1 = "Entendido!",
                     .imagen = Gesto::Encantado});
     sesion_.estatusjuego = EstatusJuego::Finalizada;
@@ -94,17 +96,19 @@ void ControlSalida::partidaAbortada() {
     if (avisoDeAborto_) return;
     app_.manager.cancelAll();
     app_.guardaRegistro();
-    avisoDeAborto_ = fases_.despide({.titulo = "PARTIDA ABORTADA!",
-                                     .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
-                                               "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
-                                     .etiqueta1 = "Entendido!",
-                                     .imagen = Gesto::Gritando});
+    avisoDeAborto_ =
+        fases_.despide({.titulo = "PARTIDA ABORTADA!",
+                        .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
+                                  "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
+                        .etiqueta1 = "Entendido!",
+                        .imagen = Gesto::Gritando});
 }
 
 void ControlSalida::Mori() {
     fases_.despide({.titulo = "DERROTADO!",
-                    .cuerpo = "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
-                              "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
+                    .cuerpo =
+                        "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
+                        "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
                     .etiqueta1 = "Está Bien!",
                     .imagen = Gesto::Panico});
     app_.guardaRegistro();

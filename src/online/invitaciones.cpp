@@ -65,15 +65,17 @@ void Invitaciones::invitacionajuego(const Paquete& paquete, const platform::Chat
     // Only his last invitation stands.
     Group& alerta = alerta_[remitente.name];
     alerta.remove();
-    alerta = notificaciones_
-                 .nuevo({.tipo = Tipo::Invitacion,
-                         .titulo = "TE HA INVITADO A JUGAR!",
-                         .texto = condiciones(invitacion->partida),
-                         .nombre = invitacion->jugador.nombre,
-                         .usuario = invitacion->jugador.usuario,
-                         .callback = [this, invitacion](auto apuesta) { RespondeInvitacion(*invitacion, apuesta.has_value()); },
-                         .apuesta = invitacion->partida.apuesta})
-                 .grupo;
+    alerta =
+        notificaciones_
+            .nuevo({.tipo = Tipo::Invitacion,
+                    .titulo = "TE HA INVITADO A JUGAR!",
+                    .texto = condiciones(invitacion->partida),
+                    .nombre = invitacion->jugador.nombre,
+                    .usuario = invitacion->jugador.usuario,
+                    .callback = [this, invitacion](
+                                    auto apuesta) { RespondeInvitacion(*invitacion, apuesta.has_value()); },
+                    .apuesta = invitacion->partida.apuesta})
+            .grupo;
     fases_.ponAlerta(alerta);
     sesion_.envia(remitente.id, control(Codigo::EstatusComunicacion)
                                     .pon("miid", sesion_.miid())
@@ -91,8 +93,9 @@ void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
     if (app_.Game.coronas < invitacion.partida.apuesta) {
         rechaza(invitacion);
         app_.MASTER.mensaje({.titulo = "CORONAS INSUFICIENTES",
-                             .cuerpo = "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e "
-                                       "intenta nuevamente",
+                             .cuerpo =
+                                 "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e "
+                                 "intenta nuevamente",
                              .etiqueta1 = "Entendido!",
                              .imagen = Gesto::Noqueado});
         return;

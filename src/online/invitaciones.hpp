@@ -13,7 +13,11 @@ class Invitaciones {
 public:
     Invitaciones(App& app, social::Notificaciones& notificaciones, Sesion& sesion, Fases& fases,
                  Busqueda& busqueda, Acuerdo& acuerdo)
-        : app_(app), notificaciones_(notificaciones), sesion_(sesion), fases_(fases), busqueda_(busqueda),
+        : app_(app),
+          notificaciones_(notificaciones),
+          sesion_(sesion),
+          fases_(fases),
+          busqueda_(busqueda),
           acuerdo_(acuerdo) {}
 
     // The inviter's side.

@@ -27,7 +27,8 @@ void Jugadas::recibe(const Paquete& paquete, Lado quien) {
     const auto jugada = leeJugada(paquete, cuentaFichas(partida.palabra));
     if (!jugada || paquete.texto("roompartida") != partida.roompartida) return;
     if (fases_.animacion()) return updatePartida(*jugada, quien);
-    if (quien == Lado::Oponente && sesion_.estatusjuego == EstatusJuego::EnPartida) adelantadas_.push_back(*jugada);
+    if (quien == Lado::Oponente && sesion_.estatusjuego == EstatusJuego::EnPartida)
+        adelantadas_.push_back(*jugada);
 }
 
 void Jugadas::alAbrirTablero() {

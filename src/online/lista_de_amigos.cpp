@@ -37,11 +37,12 @@ void avisaALosAmigos(shell::App& app) {
     std::string hacia;
     for (const std::string& id : cargaListaDeAmigos(app)) hacia += (hacia.empty() ? "" : ",") + id;
     if (hacia.empty()) return app.log("SIN AMIGOS ");
-    app.servermanager.enviaMensaje({.desde = app.Game.idusuario.value_or(""),
-                                    .hacia = hacia,
-                                    .tipo = shell::MensajeBuzon::Tipo::AmigoConectado,
-                                    .titulo = "Tu amigo " + app.Game.nombre + " acaba de conectarse",
-                                    .cuerpo = "Entra a jugar para que puedas compartir con tus amigos en linea."});
+    app.servermanager.enviaMensaje(
+        {.desde = app.Game.idusuario.value_or(""),
+         .hacia = hacia,
+         .tipo = shell::MensajeBuzon::Tipo::AmigoConectado,
+         .titulo = "Tu amigo " + app.Game.nombre + " acaba de conectarse",
+         .cuerpo = "Entra a jugar para que puedas compartir con tus amigos en linea."});
 }
 
 }  // namespace online

@@ -94,7 +94,8 @@ void Multijugador::onMessage(const Paquete& paquete, Lado quien) {
 void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
     const bool propio = quien == Lado::Yo;
     if (propio && (nubecita.salir || nubecita.revancha)) return;
-    notificaciones_.nuevo({.tipo = Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
+    notificaciones_.nuevo(
+        {.tipo = Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
 
     // Either only has a meaning once the match is decided; before, it would call off the watch.
     const EstatusJuego estatus = sesion_.estatusjuego;

@@ -54,7 +54,8 @@ std::optional<DatosPartida> leePartida(const Paquete& paquete) {
     const std::string sala = paquete.texto("roompartida");
 
     if (id < 0 || !categoria || !esApuesta(apuesta) || !palabraJugable(palabra)) return std::nullopt;
-    if (!base || (base != 0 && base != kCategoriaAleatoria && !common::buscaCategoria(*base))) return std::nullopt;
+    if (!base || (base != 0 && base != kCategoriaAleatoria && !common::buscaCategoria(*base)))
+        return std::nullopt;
     if (sala.empty() || sala == kLobby) return std::nullopt;
     return DatosPartida{.idpartida = std::to_string(*id),
                         .categoriabase = *base,
@@ -125,7 +126,8 @@ std::optional<DatosJugador> leeJugador(const Paquete& paquete, const platform::C
         .usuario = remitente.name,
         .push = paquete.texto("pushtoken"),
         .idmultiplayer = remitente.id,  // the server's word for it, so that no answer goes to a third player
-        .patibuleraseleccionada = numero(paquete, "patibuleraseleccionada", 1, shell::kPatibuleras).value_or(1),
+        .patibuleraseleccionada =
+            numero(paquete, "patibuleraseleccionada", 1, shell::kPatibuleras).value_or(1),
         .caraseleccionada = numero(paquete, "caraseleccionada", 0, shell::kCaras - 1).value_or(0)};
 }
 
@@ -140,7 +142,7 @@ std::optional<Reparto> leeReparto(const Paquete& paquete, const platform::ChatPe
 
 bool palabraJugable(std::string_view palabra) {
     return common::jugable(palabra) && common::length(palabra) <= kPalabraMasLarga &&
- !solo::distribucionletras::empaqueta(palabra).empty();
+           !solo::distribucionletras::empaqueta(palabra).empty();
 }
 
 // ---- Playing it ----
@@ -175,7 +177,8 @@ Nubecita leeNubecita(const Paquete& paquete) {
                       .revancha = paquete.cierto("revancha"),
                       .salir = paquete.cierto("salir")};
     if (paquete.tiene("im")) {
-        const auto im = numero(paquete, "im", static_cast<int>(Gesto::Tranquilo), static_cast<int>(Gesto::Noqueado));
+        const auto im =
+            numero(paquete, "im", static_cast<int>(Gesto::Tranquilo), static_cast<int>(Gesto::Noqueado));
         nubecita.im = im ? static_cast<Gesto>(*im) : Gesto::Tranquilo;
     }
     return nubecita;

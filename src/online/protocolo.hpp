@@ -18,15 +18,38 @@ inline constexpr std::string_view kLobby = "Lobby";
 
 // The value is the message's position in `CodigosControl`, from 1.
 enum class Codigo {
-    PasarMisDatos = 1, DevuelvoMisDatos, IniciarPartida, GameMove, GameTxt, GameDecision, Alive, StillAlive,
-    Muerto, InvitacionAJuego, DevuelvoMiNombre, NoPuedoJugarAhora, NotificarCancelacion, EstatusComunicacion,
+    PasarMisDatos = 1,
+    DevuelvoMisDatos,
+    IniciarPartida,
+    GameMove,
+    GameTxt,
+    GameDecision,
+    Alive,
+    StillAlive,
+    Muerto,
+    InvitacionAJuego,
+    DevuelvoMiNombre,
+    NoPuedoJugarAhora,
+    NotificarCancelacion,
+    EstatusComunicacion,
     CoronasRecargadas,
 };
 
-inline constexpr std::array<std::string_view, 15> CodigosControl{
-    "pasarmisdatos", "devuelvomisdatos", "iniciarpartida", "gamemove", "gametxt", "gamedecision", "alive",
-    "stillalive", "muerto", "invitacionajuego", "devuelvominombre", "nopuedojugarahora",
-    "notificarcancelacion", "estatuscomunicacion", "coronasrecargadas"};
+inline constexpr std::array<std::string_view, 15> CodigosControl{"pasarmisdatos",
+                                                                 "devuelvomisdatos",
+                                                                 "iniciarpartida",
+                                                                 "gamemove",
+                                                                 "gametxt",
+                                                                 "gamedecision",
+                                                                 "alive",
+                                                                 "stillalive",
+                                                                 "muerto",
+                                                                 "invitacionajuego",
+                                                                 "devuelvominombre",
+                                                                 "nopuedojugarahora",
+                                                                 "notificarcancelacion",
+                                                                 "estatuscomunicacion",
+                                                                 "coronasrecargadas"};
 
 // A control message with no field but its code.
 Paquete control(Codigo codigo);

@@ -48,11 +48,11 @@ void repartePalabra(App& app, DatosPartida partida, std::function<void(const Dat
     partida.categoriajuego = categoriaJugada(app, partida.categoriabase);
     partida.ncategoria = common::buscaCategoria(partida.categoriajuego)->lista;
     ponPalabra(partida, palabraLocal(app, partida.categoriajuego));
-    app.servermanager.getPalabra(partida.categoriajuego,
-                                 [partida, alTerminar = std::move(alTerminar)](const auto& respuesta) mutable {
-                                     if (respuesta.datos && sirve(*respuesta.datos)) ponPalabra(partida, *respuesta.datos);
-                                     alTerminar(partida);
-                                 });
+    app.servermanager.getPalabra(
+        partida.categoriajuego, [partida, alTerminar = std::move(alTerminar)](const auto& respuesta) mutable {
+            if (respuesta.datos && sirve(*respuesta.datos)) ponPalabra(partida, *respuesta.datos);
+            alTerminar(partida);
+        });
 }
 
 }  // namespace online

@@ -22,7 +22,8 @@ void App::cierraPantallas(const std::vector<Node>& menos) const {
     // What the menu opens lies in the root, above its layers.
     const std::vector<Node> enLaRaiz = capas.gruporaiz.children();
     for (auto nodo = std::ranges::find(enLaRaiz, capas.grupoescenario); nodo != enLaRaiz.end(); ++nodo) {
-        if (*nodo != capas.grupoescenario && *nodo != capas.grupomenu && *nodo != capas.grupojuego) nodo->remove();
+        if (*nodo != capas.grupoescenario && *nodo != capas.grupomenu && *nodo != capas.grupojuego)
+            nodo->remove();
     }
     capas.grupomenu.clear();
     capas.grupojuego.clear();

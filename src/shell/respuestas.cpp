@@ -165,21 +165,23 @@ std::optional<common::EntradaPalabra> leePalabra(std::string_view cuerpo) {
 }
 
 std::optional<RespuestaBuscaPartida> leeBuscaPartida(std::string_view cuerpo) {
-    return desde<RespuestaBuscaPartida>(cuerpo, [](const Valor& objeto) -> std::optional<RespuestaBuscaPartida> {
-        if (campo(objeto, "existe") != true) return RespuestaBuscaPartida();
-        const Valor& fila = json::primero(campo(objeto, "data"));
-        const auto id = json::id(campo(fila, "idjugador1"));
-        if (!id) return std::nullopt;
-        const auto categoria = static_cast<int>(json::entero(campo(fila, "categoria"), 0, 100).value_or(0));
-        return RespuestaBuscaPartida{JugadorEnEspera{
-            .idpartida = std::to_string(numeroDe(fila, "idpartida").value_or(0)),
-            .idjugador = *id,
-            .idmultiplayer = textoDe(fila, "jugadoridmultiplayer"),
-            .categoria = categoria == 100 || common::buscaCategoria(categoria) ? categoria : 0,
-            .ganados = numeroDe(fila, "ganados1").value_or(0),
-            .perdidos = numeroDe(fila, "perdidos1").value_or(0),
-            .push = textoDe(fila, "push1")}};
-    });
+    return desde<RespuestaBuscaPartida>(
+        cuerpo, [](const Valor& objeto) -> std::optional<RespuestaBuscaPartida> {
+            if (campo(objeto, "existe") != true) return RespuestaBuscaPartida();
+            const Valor& fila = json::primero(campo(objeto, "data"));
+            const auto id = json::id(campo(fila, "idjugador1"));
+            if (!id) return std::nullopt;
+            const auto categoria =
+                static_cast<int>(json::entero(campo(fila, "categoria"), 0, 100).value_or(0));
+            return RespuestaBuscaPartida{JugadorEnEspera{
+                .idpartida = std::to_string(numeroDe(fila, "idpartida").value_or(0)),
+                .idjugador = *id,
+                .idmultiplayer = textoDe(fila, "jugadoridmultiplayer"),
+                .categoria = categoria == 100 || common::buscaCategoria(categoria) ? categoria : 0,
+                .ganados = numeroDe(fila, "ganados1").value_or(0),
+                .perdidos = numeroDe(fila, "perdidos1").value_or(0),
+                .push = textoDe(fila, "push1")}};
+        });
 }
 
 std::optional<std::int64_t> leeAfectados(std::string_view cuerpo) {

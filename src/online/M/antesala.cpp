@@ -11,15 +11,24 @@ namespace {
 
 constexpr std::array kConsejos{
     "CONSEJO: Si no consigues partidas prueba Categoría Aleatoria y trata de cambiar la apuesta...",
-    "CONSEJO: Si alguien te molesta enviandote notificaciones puedes silenciarlo unicamente a este abriendo su perfil y seleccionando la opción silenciar.",
-    "CONSEJO: Si un jugador es molestoso o tiene un comportamiento que afecte la comunidad de jugadores puedes reportarlo desde su perfil o bloquearlo.",
-    "CONSEJO: Recuerda que la N en el teclado del juego también funciona como una Ñ, es 2 letras en una sola tecla, pruébala de vez en cuando.",
-    "CONSEJO: Si gastas todas tus coronas recuerda que todos los días te recargamos 100 más, además puedes ver videos promocionales para ganar algunas extras",
-    "CONSEJO: Una gran apuesta puede hacerte perder tu colección de Coronas, pero al final; quien no se arriesga no gana!",
-    "CONSEJO: Te gusta VUZEZEZURUZA? Que tal si pasas por la Play Store y nos dejas una reseña y algunas estrellas? Esto aumente nuestra visibilidad.",
-    "CONSEJO: Juega Limpio, recuerda que estamos pendientes a todo y no permitiremos que abuses de la comunidad o prácticas ilegales",
-    "CONSEJO: Dile a tus amigos que te agreguen buscandote por el código único que vez en el lobby Multijugador",
-    "CONSEJO: Recuerda buscar tus recompensas cada 24 horas, puedes conseguir coronas y pistas para continuar jugando...",
+    "CONSEJO: Si alguien te molesta enviandote notificaciones puedes silenciarlo unicamente a este abriendo "
+    "su perfil y seleccionando la opción silenciar.",
+    "CONSEJO: Si un jugador es molestoso o tiene un comportamiento que afecte la comunidad de jugadores "
+    "puedes reportarlo desde su perfil o bloquearlo.",
+    "CONSEJO: Recuerda que la N en el teclado del juego también funciona como una Ñ, es 2 letras en una sola "
+    "tecla, pruébala de vez en cuando.",
+    "CONSEJO: Si gastas todas tus coronas recuerda que todos los días te recargamos 100 más, además puedes "
+    "ver videos promocionales para ganar algunas extras",
+    "CONSEJO: Una gran apuesta puede hacerte perder tu colección de Coronas, pero al final; quien no se "
+    "arriesga no gana!",
+    "CONSEJO: Te gusta VUZEZEZURUZA? Que tal si pasas por la Play Store y nos dejas una reseña y algunas "
+    "estrellas? Esto aumente nuestra visibilidad.",
+    "CONSEJO: Juega Limpio, recuerda que estamos pendientes a todo y no permitiremos que abuses de la "
+    "comunidad o prácticas ilegales",
+    "CONSEJO: Dile a tus amigos que te agreguen buscandote por el código único que vez en el lobby "
+    "Multijugador",
+    "CONSEJO: Recuerda buscar tus recompensas cada 24 horas, puedes conseguir coronas y pistas para "
+    "continuar jugando...",
 };
 
 // Where each face pops up: across from the screen's middle, and down from its top.
@@ -49,7 +58,8 @@ void ponBrujula(App& app, const Group& grupo) {
 
 void ponNubes(const App& app, const Group& grupo) {
     const Size medida{std::max(362.0, app.W), 113};
-    grupo.image({.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 190}, .alpha = 0.5});
+    grupo.image(
+        {.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 190}, .alpha = 0.5});
     grupo.image({.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 150}});
 }
 
@@ -63,8 +73,12 @@ void ponConsejo(App& app, const Group& grupo) {
     const Group panel = grupo.group({app.centro.x, app.H - 38});
     panel.image({.file = "botones/rectangulo.png", .size = {310, 60}, .tint = kBlack, .alpha = 0.3});
     panel.image({.file = "botones/08.png", .size = {22.5, 23.75}, .at = {-136, 0}});
-    const Group texto = shell::justifyFull(
-        app, panel, {.text = siguienteConsejo(app.Game), .maxWidth = 260, .font = fuente, .fontSize = 9, .fillColor = kInk});
+    const Group texto = shell::justifyFull(app, panel,
+                                           {.text = siguienteConsejo(app.Game),
+                                            .maxWidth = 260,
+                                            .font = fuente,
+                                            .fontSize = 9,
+                                            .fillColor = kInk});
     texto.setPosition({-116, -texto.height() / 2});
 }
 
@@ -108,12 +122,13 @@ Antesala::Antesala(App& app, const Group& grupo, const AvisosDeAntesala& avisos)
                               .size = 12,
                               .at = {app.centro.x, app.H - 150},
                               .maxWidth = 300});
-    ui::boton(app, grupo,
-              {.imagen = "btnrojo.png",
-               .size = {120.5, 49.5},
-               .at = {app.centro.x, app.H - 105},
-               .etiqueta = {.texto = "CANCELAR", .size = 14, .color = kWhite, .pulsada = grey(0.5), .at = {0, -2}}},
-              avisos.cancela);
+    ui::boton(
+        app, grupo,
+        {.imagen = "btnrojo.png",
+         .size = {120.5, 49.5},
+         .at = {app.centro.x, app.H - 105},
+         .etiqueta = {.texto = "CANCELAR", .size = 14, .color = kWhite, .pulsada = grey(0.5), .at = {0, -2}}},
+        avisos.cancela);
     ponConsejo(app, grupo);
     ponCaras(app, grupo);
 }

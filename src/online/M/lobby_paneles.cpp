@@ -9,10 +9,17 @@
 namespace online {
 namespace {
 
-constexpr std::array kCategorias{
-    "  Categoría  Aleatoria", "Diccionario Dominicano", "Geografía", "Deportes", "Personajes Históricos",
-    "Reino Animal", "Arte y Entretenimiento", "  Medicina y Ciencias", "Tecnología e Informática",
-    "Gramática y Ortografía", "De todo un poco"};
+constexpr std::array kCategorias{"  Categoría  Aleatoria",
+                                 "Diccionario Dominicano",
+                                 "Geografía",
+                                 "Deportes",
+                                 "Personajes Históricos",
+                                 "Reino Animal",
+                                 "Arte y Entretenimiento",
+                                 "  Medicina y Ciencias",
+                                 "Tecnología e Informática",
+                                 "Gramática y Ortografía",
+                                 "De todo un poco"};
 
 struct Regla {
     const char* titulo;
@@ -20,10 +27,19 @@ struct Regla {
 };
 
 constexpr std::array<Regla, 4> kReglas{{
-    {"VICTORIA", "GANA quien encuentre la palabra primero. El turno para empezar a jugar se reparte al azar antes de iniciar la partida, si no te toca jugar debes esperar a que tu oponente falle o agote sus 20 segundos."},
-    {"APUESTA", "Apuesta tus coronas en cada partida antes de entrar a jugar. Quien gana la partida se queda con el botín."},
-    {"DESCONEXIÓN", "Si falla tu conexión, suspendes el móvil o cierras el juego durante la partida, se considera un abandono y se te marcará una DERROTA."},
-    {"VENTAJAS", "Puedes utilizar tus pistas tanto la Pluma Reveladora como EL PERGAMINO cuantas veces desees, siempre y cuando te queden disponibles en tu cuenta. AHORA, A JUGAR!"},
+    {"VICTORIA",
+     "GANA quien encuentre la palabra primero. El turno para empezar a jugar se reparte al azar antes de "
+     "iniciar la partida, si no te toca jugar debes esperar a que tu oponente falle o agote sus 20 "
+     "segundos."},
+    {"APUESTA",
+     "Apuesta tus coronas en cada partida antes de entrar a jugar. Quien gana la partida se queda con el "
+     "botín."},
+    {"DESCONEXIÓN",
+     "Si falla tu conexión, suspendes el móvil o cierras el juego durante la partida, se considera un "
+     "abandono y se te marcará una DERROTA."},
+    {"VENTAJAS",
+     "Puedes utilizar tus pistas tanto la Pluma Reveladora como EL PERGAMINO cuantas veces desees, siempre y "
+     "cuando te queden disponibles en tu cuenta. AHORA, A JUGAR!"},
 }};
 
 void ponListaDeCategorias(App& app, const Group& panel, Vec esquina, Size medida, int elegida) {
@@ -37,9 +53,14 @@ void ponListaDeCategorias(App& app, const Group& panel, Vec esquina, Size medida
                                        .at = {medida.w / 2, kFila * posicion - 14},
                                        .tacto = ui::kInerte},
                                       [] {});
-        fila.text({.text = rotuloDeCategoria(posicion), .font = fuente, .size = 12,
-                   .at = {medida.w / 2 - 18, -1}, .anchor = kRight, .embossed = true});
-        if (posicion == elegida) fila.image({.file = "botones/10.png", .size = {22.5, 23.75}, .at = {24 - medida.w / 2, -1}});
+        fila.text({.text = rotuloDeCategoria(posicion),
+                   .font = fuente,
+                   .size = 12,
+                   .at = {medida.w / 2 - 18, -1},
+                   .anchor = kRight,
+                   .embossed = true});
+        if (posicion == elegida)
+            fila.image({.file = "botones/10.png", .size = {22.5, 23.75}, .at = {24 - medida.w / 2, -1}});
     }
     app.manager.to(lista, {.y = -18.0 * (elegida - 1), .time = 100ms});
 }
@@ -47,10 +68,15 @@ void ponListaDeCategorias(App& app, const Group& panel, Vec esquina, Size medida
 // Returns where the next one begins.
 double ponRegla(App& app, const Group& hoja, const Regla& regla, double y) {
     constexpr double kAncho = 290;
-    hoja.text({.text = regla.titulo, .font = fuente, .size = 12, .at = {app.centro.x - kAncho / 2, y + 8},
-               .anchor = kLeft, .color = kTurquesa});
+    hoja.text({.text = regla.titulo,
+               .font = fuente,
+               .size = 12,
+               .at = {app.centro.x - kAncho / 2, y + 8},
+               .anchor = kLeft,
+               .color = kTurquesa});
     const Group parrafo = shell::justifyFull(
-        app, hoja, {.text = regla.texto, .maxWidth = kAncho, .font = fuente, .fontSize = 10, .fillColor = grey(0.2)});
+        app, hoja,
+        {.text = regla.texto, .maxWidth = kAncho, .font = fuente, .fontSize = 10, .fillColor = grey(0.2)});
     parrafo.setPosition({app.centro.x - kAncho / 2, y + 24});
     const double alto = parrafo.height() + 12;
     tarjeta(hoja, {kAncho + 16, alto}, {app.centro.x, y + 18 + alto / 2}).toBack();
@@ -64,7 +90,8 @@ std::string rotuloDeCategoria(int posicion) {
 }
 
 Image tarjeta(const Group& grupo, Size size, Vec at) {
-    return grupo.image({.file = "botones/rectangulo.png", .size = size, .at = at, .tint = kBlack, .alpha = 0.1});
+    return grupo.image(
+        {.file = "botones/rectangulo.png", .size = size, .at = at, .tint = kBlack, .alpha = 0.1});
 }
 
 Group panelDeCategoria(App& app, const Group& padre) {
@@ -74,20 +101,31 @@ Group panelDeCategoria(App& app, const Group& padre) {
     const double cima = kCimaDelPanel + 10;
 
     panel.image({.file = "recuadro.png", .size = marco, .at = {app.centro.x, cima}, .anchor = kTop});
-    panel.text({.text = rotuloDeCategoria(elegida), .font = fuente, .size = 14,
-                .at = {app.centro.x, cima + 0.09 * marco.h}, .embossed = true});
-    ponListaDeCategorias(app, panel, {app.centro.x - 120, cima + 0.17 * marco.h}, {240, 0.76 * marco.h}, elegida);
-    panel.text({.text = "Cambio de categoría no disponible en esta primera versión.", .font = fuente, .size = 9,
-                .at = {app.centro.x, app.H - 17}, .color = grey(0.3), .maxWidth = 300});
+    panel.text({.text = rotuloDeCategoria(elegida),
+                .font = fuente,
+                .size = 14,
+                .at = {app.centro.x, cima + 0.09 * marco.h},
+                .embossed = true});
+    ponListaDeCategorias(app, panel, {app.centro.x - 120, cima + 0.17 * marco.h}, {240, 0.76 * marco.h},
+                         elegida);
+    panel.text({.text = "Cambio de categoría no disponible en esta primera versión.",
+                .font = fuente,
+                .size = 9,
+                .at = {app.centro.x, app.H - 17},
+                .color = grey(0.3),
+                .maxWidth = 300});
     return panel;
 }
 
 Group panelDeReglas(App& app, const Group& padre) {
     const Group panel = padre.group();
     const Group hoja =
-        panel.scrollView({.topLeft = {0, kCimaDelPanel}, .size = {app.W, app.H - kCimaDelPanel}, .padding = 10})
+        panel
+            .scrollView(
+                {.topLeft = {0, kCimaDelPanel}, .size = {app.W, app.H - kCimaDelPanel}, .padding = 10})
             .content();
-    hoja.text({.text = "¿Cómo Se Juega?", .font = fuente, .size = 18, .at = {app.centro.x, 22}, .embossed = true});
+    hoja.text(
+        {.text = "¿Cómo Se Juega?", .font = fuente, .size = 18, .at = {app.centro.x, 22}, .embossed = true});
     double y = 40;
     for (const Regla& regla : kReglas) y = ponRegla(app, hoja, regla, y);
     return panel;

@@ -53,14 +53,16 @@ Lobby::Lobby(App& app, const Group& grupo, AvisosDelLobby avisos)
 // ---- The tabs ----
 
 void Lobby::ponPestanas() {
-    const ui::Pestanas pestanas(app_, grupo_,
-                                {.rotulos = {{{.texto = "   Juega\nEn Línea", .dy = -5},
-                                              {.texto = rotuloDeCategoria(posicionDeCategoria(app_.Game)), .size = 9, .dy = -3},
-                                              {.texto = "Ver Reglas"}}},
-                                 .arriba = kCimaDelPanel,
-                                 .alElegir = [this](int pestana) { abre(pestana); },
-                                 .alCerrar = [this] { cierra(); }});
-    conectados_ = pestanas.cara(Jugar).text({.font = fuente, .size = 6, .at = {0, 11}, .color = grey(0.3), .maxWidth = 70});
+    const ui::Pestanas pestanas(
+        app_, grupo_,
+        {.rotulos = {{{.texto = "   Juega\nEn Línea", .dy = -5},
+                      {.texto = rotuloDeCategoria(posicionDeCategoria(app_.Game)), .size = 9, .dy = -3},
+                      {.texto = "Ver Reglas"}}},
+         .arriba = kCimaDelPanel,
+         .alElegir = [this](int pestana) { abre(pestana); },
+         .alCerrar = [this] { cierra(); }});
+    conectados_ = pestanas.cara(Jugar).text(
+        {.font = fuente, .size = 6, .at = {0, 11}, .color = grey(0.3), .maxWidth = 70});
     actualizatotalconectados();
 
     cambiar_ = pestanas.cara(Categoria).group({0, 8});
@@ -94,7 +96,9 @@ void Lobby::cierra() {
 
 void Lobby::compruebaConexion() {
     app_.MASTER.internet(avisos_.CONECTA, grupo_.guard([this] {
-        avisa({.titulo = "Desconectado", .cuerpo = kSinInternet, .etiqueta1 = "Entendido",
+        avisa({.titulo = "Desconectado",
+               .cuerpo = kSinInternet,
+               .etiqueta1 = "Entendido",
                .alPulsar = grupo_.guard([this](int) {
                    if (inferior_.children().empty()) cierra();
                })});
@@ -104,7 +108,8 @@ void Lobby::compruebaConexion() {
 void Lobby::refrescaSaldos() {
     app_.servermanager.onlineAmigos(grupo_.guard([this](const auto& respuesta) {
         if (respuesta.datos && respuesta.datos->midata) aplicaMidata(*respuesta.datos->midata);
-    }), /*reloj=*/false);
+    }),
+                                    /*reloj=*/false);
 }
 
 void Lobby::aplicaMidata(const shell::FilaJugador& midata) {
@@ -149,9 +154,10 @@ bool Lobby::puedeApostar() {
         return false;
     }
     if (apuestaseleccionada(app_.Game).coronas > app_.Game.coronas) {
-        avisa(apuestaImposible("Apuesta muy Alta!",
-                               "Seleccionaste una apuesta muy elevada para la cantidad de coronas que posees, verifica "
-                               "que tu apuesta pueda ser pagada con tus coronas en caso de perder la partida"));
+        avisa(apuestaImposible(
+            "Apuesta muy Alta!",
+            "Seleccionaste una apuesta muy elevada para la cantidad de coronas que posees, verifica "
+            "que tu apuesta pueda ser pagada con tus coronas en caso de perder la partida"));
         return false;
     }
     return true;
@@ -171,16 +177,21 @@ void Lobby::ponJugarAhora() {
 
 void Lobby::juegaAhora() {
     // A pane over the button takes its touches for as long as the network is being probed.
-    pausa_ = paneles_[Jugar].rect({.size = jugarAhora_.size(), .at = jugarAhora_.position(), .color = grey(1, 0)});
+    pausa_ =
+        paneles_[Jugar].rect({.size = jugarAhora_.size(), .at = jugarAhora_.position(), .color = grey(1, 0)});
     pausa_.swallowTouches();
-    app_.MASTER.internet(pausa_.guard([this] {
-        pausa_.remove();
-        if (puedeApostar()) avisos_.buscapartida();
-    }), pausa_.guard([this] {
-        pausa_.remove();
-        avisa({.titulo = "Desconectado", .cuerpo = std::string(kSinInternet) + ".\n\nVerifica e intenta nuevamente.",
-               .etiqueta1 = "Entendido", .imagen = Gesto::Noqueado});
-    }));
+    app_.MASTER.internet(
+        pausa_.guard([this] {
+            pausa_.remove();
+            if (puedeApostar()) avisos_.buscapartida();
+        }),
+        pausa_.guard([this] {
+            pausa_.remove();
+            avisa({.titulo = "Desconectado",
+                   .cuerpo = std::string(kSinInternet) + ".\n\nVerifica e intenta nuevamente.",
+                   .etiqueta1 = "Entendido",
+                   .imagen = Gesto::Noqueado});
+        }));
 }
 
 void Lobby::reta(const shell::FilaAmigo& amigo) {
