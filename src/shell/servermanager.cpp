@@ -154,14 +154,14 @@ void ServerManager::update(const ParametrosLogin& parametros) {
 
 void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado,
                                           Oyente<std::int64_t> afectados) {
-    pide({.script = "versus/updateresultado.php",
-          .parametros = {{"idjugador1", yo()},
-                         {"idjugador2", resultado.idjugador2},
-                         {"idpartida", resultado.idpartida},
-                         {"apuesta", to_string(resultado.apuesta)},
-                         {"nombre1", app_.Game.nombre},
-                         {"nombre2", resultado.nombre2}},
-          .timeout = 15s},
+    Query consulta{{"idjugador1", yo()},
+                   {"idjugador2", resultado.idjugador2},
+                   {"idpartida", resultado.idpartida},
+                   {"apuesta", to_string(resultado.apuesta)},
+                   {"nombre1", app_.Game.nombre},
+                   {"nombre2", resultado.nombre2}};
+    if (resultado.idpartida.empty()) std::erase(consulta, Query::value_type{"idpartida", ""});
+    pide({.script = "versus/updateresultado.php", .parametros = consulta, .timeout = 15s},
          leyendo(leeAfectados, std::move(afectados)));
 }
 
@@ -249,11 +249,11 @@ void ServerManager::updatePreferencias() {
 
 // ---- Rankings and profiles ----
 
-void ServerManager::updateLeaderboard(std::int64_t score) {
+void ServerManager::updateLeaderboard(std::int64_t score, const std::string& idleaderboard) {
     pide({"updateleaderboard.php",
           {{"nombre", app_.Game.nombre},
            {"idlogueo", yo()},
-           {"idleaderboard", "solo"},
+           {"idleaderboard", idleaderboard},
            {"orden", "mayor"},
            {"score", to_string(score)}}});
 }

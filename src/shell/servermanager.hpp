@@ -39,7 +39,7 @@ struct ParametrosLogin {
 struct ResultadoDePartida {
     std::string idjugador2;
     std::string nombre2;
-    std::string idpartida;
+    std::string idpartida;  // left out when empty
     std::int64_t apuesta = 0;
 };
 
@@ -77,7 +77,7 @@ public:
     void updatePreferencias();
 
     // Rankings and profiles.
-    void updateLeaderboard(std::int64_t score);
+    void updateLeaderboard(std::int64_t score, const std::string& idleaderboard = "solo");
     void getNewLeaderboard(const std::string& tipo, const std::string& modo, Oyente<Clasificacion> oyente);
     void getPerfil(const std::string& id, Oyente<PerfilJugador> oyente);
     void getPerfilPorId(const std::string& numero, Oyente<PerfilJugador> oyente);

@@ -61,18 +61,21 @@ void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
                                             .fillColor = {0.25, 0.13, 0.06}});
     pista.setPosition({app.centro.x - pista.width() / 2, 400});
     respuesta.setVisible(false);
-    app.manager.after(letrero.respuesta, respuesta, [respuesta] { respuesta.setVisible(true); });
+    app.manager.after(1000ms, respuesta, [respuesta] { respuesta.setVisible(true); });
 }
 
 }  // namespace
 
-Group letreroResultado(App& app, const Group& padre, const Letrero& letrero) {
+Group fichasDeResultado(App& app, const Group& padre, Resultado resultado, Millis espera, Millis olas) {
     const Group grupo = padre.group();
-    const bool victoria = letrero.resultado == Resultado::Victoria;
-    const std::vector<Image> fichas =
-        ponFichas(app, grupo, victoria ? "VICTORIA" : "DERROTA", letrero.fichas);
-    if (victoria)
-        app.manager.after(letrero.olas, grupo, [&app, grupo, fichas] { ondula(app, grupo, fichas); });
+    const bool victoria = resultado == Resultado::Victoria;
+    const std::vector<Image> fichas = ponFichas(app, grupo, victoria ? "VICTORIA" : "DERROTA", espera);
+    if (victoria) app.manager.after(olas, grupo, [&app, grupo, fichas] { ondula(app, grupo, fichas); });
+    return grupo;
+}
+
+Group letreroResultado(App& app, const Group& padre, const Letrero& letrero) {
+    const Group grupo = fichasDeResultado(app, padre, letrero.resultado, 100ms, 3500ms);
     ponRespuesta(app, grupo, letrero);
     return grupo;
 }

@@ -5,14 +5,14 @@
 
 namespace online {
 
+// The tiles alone. They start to appear after `espera`; a victory's waves are set going after `olas`.
+Group fichasDeResultado(App& app, const Group& padre, Resultado resultado, Millis espera, Millis olas);
+
 struct Letrero {
     Resultado resultado = Resultado::Derrota;
     std::string palabra;
     std::string pista;
-    Millis fichas = 100ms;      // before the tiles start to appear
-    Millis olas = 3500ms;       // before a victory's waves are set going
-    Millis respuesta = 1000ms;  // before the answer shows
-    double altoDePista = 112;   // a longer definition shrinks
+    double altoDePista = 112;  // a longer definition shrinks
 };
 
 Group letreroResultado(App& app, const Group& padre, const Letrero& letrero);

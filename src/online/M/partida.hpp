@@ -1,12 +1,9 @@
 // The match's header: both photos, how many letters each player has found, and whose turn it is.
 #pragma once
 
-#include "online/datos.hpp"
+#include "online/M/marcador.hpp"
 
 namespace online {
-
-// The centre of a player's photo in the header; the turn clock stands on it.
-Vec sitioDeFoto(const App& app, Lado lado);
 
 class Cabecera {
 public:
@@ -16,22 +13,12 @@ public:
     void aplica(const PaqueteJugada& jugada, Lado quien);
 
 private:
-    void ponBandas();
-    void ponCuenta(Lado quien, int encontradas);
-    void cambiaTurno(Lado juega);
     void termina();
 
     App& app_;
     Group grupo_;
     int fichas_;
-    Group marcador_ = grupo_.group();  // all that the last move hides at once
-    Group bandaPropia_;
-    Text turno_;
-    Text cuentaPropia_;
-    Text sombraDeCuenta_;
-    Text cuentaOponente_;
-    Group fotoPropia_;
-    Group fotoOponente_;
+    Marcador marcador_;
 };
 
 namespace partida {

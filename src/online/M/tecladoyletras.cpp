@@ -2,8 +2,8 @@
 
 #include "common/text.hpp"
 #include "online/M/dispositivos.hpp"
+#include "online/M/marcador.hpp"
 #include "online/M/mensajes_rapidos.hpp"
-#include "online/M/partida.hpp"
 #include "online/M/retrato.hpp"
 #include "solo/definicion.hpp"
 #include "ui/boton.hpp"
@@ -64,10 +64,13 @@ TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida&
       reloj_(app, grupo, sitios, [this] { pasaElTurno(Razon::Tiempo); }) {
     colocaFichas(app, tablero_.grupo(), distribucion::cuentaPalabras(partida.palabra),
                  teclado_.grupo().bounds().top);
-    solo::ponPergamino(app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 120}, .color = kRojoOscuro},
-                       [this, texto = solo::enmascara(partida.pista, common::encode(adivinanza_.letras()))] {
-                           definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
-                       });
+    if (!partida.pista.empty()) {
+        solo::ponPergamino(
+            app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 120}, .color = kRojoOscuro},
+            [this, texto = solo::enmascara(partida.pista, common::encode(adivinanza_.letras()))] {
+                definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
+            });
+    }
     espera();
 }
 

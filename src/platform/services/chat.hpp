@@ -16,6 +16,7 @@ struct ChatPeer {
 struct ChatMessage {
     ChatPeer from;
     std::string text;  // a line feed in it arrives as "//"
+    std::string room;  // empty for a whisper
 };
 
 // Whichever of these are set are called on the game's thread.

@@ -20,7 +20,9 @@ ChatPeer senderOf(const ChatLine& line) {
 }
 
 ChatMessage messageOf(const ChatLine& line) {
-    return {.from = senderOf(line), .text = line.fields.back()};
+    return {.from = senderOf(line),
+            .text = line.fields.back(),
+            .room = line.verb == ChatVerb::Said ? line.fields[2] : ""};
 }
 
 std::vector<ChatPeer> clientsOf(const ChatLine& line) {
