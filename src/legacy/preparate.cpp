@@ -1,0 +1,85 @@
+#include "legacy/preparate.hpp"
+
+#include "social/perfil.hpp"
+#include "ui/boton.hpp"
+#include "ui/paneles.hpp"
+
+namespace legacy::preparate {
+
+using namespace shell::vocabulario;
+
+namespace {
+
+constexpr int kLatidos = 20;
+constexpr double kSeparacion = 72;
+
+struct Cuentas {
+    Text victorias;
+    Text derrotas;
+
+    void actualiza(const shell::Historial& historial) const {
+        victorias.setText("VICTORIAS: " + std::to_string(historial.ganados));
+        derrotas.setText("DERROTAS: " + std::to_string(historial.perdidos));
+    }
+};
+
+void ponTitulo(const Group& carta) {
+    const auto pon = [&carta](Vec at, Color color) {
+        carta.text({.text = "¡PREPÁRATE!", .font = fuente, .size = 28, .at = at, .color = color});
+    };
+    pon({1, -104}, kWhite);
+    pon({0, -105}, {0.6, 0.4, 0});
+}
+
+Text ponTira(const Group& columna, const std::string& texto, double y, Color color) {
+    columna.image({.file = "botones/rectangulo.png", .size = {100, 20}, .at = {0, y}, .tint = color, .alpha = 0.2});
+    return columna.text(
+        {.text = texto, .font = fuente, .size = 11, .at = {0, y}, .color = color, .maxWidth = 94});
+}
+
+Cuentas ponJugador(App& app, const Group& columna, const online::DatosJugador& jugador) {
+    const Group retrato = columna.group({0, -20});
+    retrato.image({.file = "circulito_foto.png", .size = {76, 76}});
+    app.MASTER.fotos.pon(retrato, {.id = jugador.usuario, .lado = 60, .sinVersion = true});
+    ui::pulsable(app, retrato, [&app, id = jugador.usuario] { social::perfil::nuevo(app, id); },
+                 {.crece = true, .quieto = true});
+
+    columna.text({.text = jugador.nombre,
+                  .font = fuente,
+                  .size = 14,
+                  .at = {0, 38},
+                  .box = {104, 34},
+                  .middle = true,
+                  .embossed = true});
+    return {ponTira(columna, "Victorias: " + std::to_string(jugador.ganados), 72, {0.1, 0.42, 0.05}),
+            ponTira(columna, "Derrotas: " + std::to_string(jugador.perdidos), 98, {0.7, 0.1, 0.08})};
+}
+
+}  // namespace
+
+void nuevo(App& app, const Group& padre, const online::partidaDAT& data, Callback alEmpezar) {
+    const Group grupo = padre.group();
+    ui::velo(app, grupo, 0.7, grey(0.2));
+    const Group carta = grupo.group(app.centro);
+    carta.image({.file = "papiro.png", .size = {304, 370.5}});
+    ponTitulo(carta);
+    const Cuentas mias = ponJugador(app, carta.group({-kSeparacion, 0}), data.yo);
+    const Cuentas suyas = ponJugador(app, carta.group({kSeparacion, 0}), data.oponente);
+    const Image emblema = carta.image({.file = "modomultijugador.png", .size = {51, 49.5}, .at = {0, -20}});
+
+    app.servermanager.ganadosyperdidos(data.yo.usuario, data.oponente.usuario, [mias, suyas](const auto& respuesta) {
+        if (!respuesta.datos || respuesta.datos->size() < 2) return;
+        mias.actualiza(respuesta.datos->at(0));
+        suyas.actualiza(respuesta.datos->at(1));
+    });
+
+    app.manager.repeat(kLatidos, 500ms, grupo, [&app, grupo, emblema, alEmpezar](int latido) {
+        app.manager.to(emblema, {.scale = 0.95, .alpha = 0.75, .time = 250ms});
+        app.manager.to(emblema, {.scale = 1, .alpha = 1, .time = 250ms, .delay = 260ms});
+        if (latido < kLatidos) return;
+        grupo.remove();
+        alEmpezar();
+    });
+}
+
+}  // namespace legacy::preparate

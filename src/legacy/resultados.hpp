@@ -1,0 +1,17 @@
+// The second generation's results panel: the player's wins, coins and losses, and the way out.
+#pragma once
+
+#include <cstdint>
+
+#include "online/datos.hpp"
+
+namespace legacy::resultados {
+
+// The font size at which a count fits its ribbon.
+double tamanoDeCuenta(std::int64_t cuenta);
+
+// `at` is the centre of its row of counts. Both buttons call `alSalir`, which may remove it.
+void nuevo(shell::App& app, const ui::Group& padre, ui::Vec at, online::Resultado resultado,
+           const ui::Callback& alSalir);
+
+}  // namespace legacy::resultados

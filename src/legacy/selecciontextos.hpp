@@ -1,0 +1,13 @@
+// The second generation's quick messages: one board of gestures and phrases, which stays open after a send.
+#pragma once
+
+#include <functional>
+
+#include "online/datos.hpp"
+
+namespace legacy::selecciontextos {
+
+// Removes itself when it is touched outside the board.
+void nuevo(shell::App& app, const ui::Group& padre, const std::function<void(const online::Nubecita&)>& envia);
+
+}  // namespace legacy::selecciontextos
