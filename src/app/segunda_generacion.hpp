@@ -1,0 +1,14 @@
+// The screens of the second online generation, and the sample arguments that they open with.
+#pragma once
+
+#include "app/muestras.hpp"
+
+namespace legacy {
+class Multiplayer;
+}
+
+namespace app {
+
+std::vector<Modulo> muestrasDeSegundaGeneracion(shell::App& app, legacy::Multiplayer& multiplayer);
+
+}  // namespace app
