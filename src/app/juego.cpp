@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/muestras.hpp"
+#include "app/segunda_generacion.hpp"
+#include "legacy/multiplayer.hpp"
 #include "online/multijugador.hpp"
 #include "progression/oferta_del_canal.hpp"
 #include "progression/recompensa_diaria.hpp"
@@ -35,6 +37,7 @@ struct Juego::Piezas {
     social::Facebook facebook{app, *app.plataforma.social};
     social::Notificaciones notificaciones{app};
     std::optional<online::Multijugador> multijugador;
+    legacy::Multiplayer multiplayer{app, facebook, notificaciones};
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -67,6 +70,8 @@ std::vector<Modulo> Juego::Piezas::modulos() {
          [this] { solo::distribucionletras::nuevo(app, app.stage.group(), "SANTO DOMINGO"); }},
     };
     std::ranges::move(muestrasDeLeftovers(app), std::back_inserter(lista));
+    std::ranges::move(muestrasDeSegundaGeneracion(app, multiplayer, notificaciones),
+                      std::back_inserter(lista));
     return lista;
 }
 

@@ -6,9 +6,13 @@
 namespace legacy {
 class Multiplayer;
 }
+namespace social {
+class Notificaciones;
+}
 
 namespace app {
 
-std::vector<Modulo> muestrasDeSegundaGeneracion(shell::App& app, legacy::Multiplayer& multiplayer);
+std::vector<Modulo> muestrasDeSegundaGeneracion(shell::App& app, legacy::Multiplayer& multiplayer,
+                                                social::Notificaciones& notificaciones);
 
 }  // namespace app

@@ -28,6 +28,11 @@ Paquete& Paquete::marca(std::string_view clave) {
     return pon(clave, "true");
 }
 
+Paquete& Paquete::quita(std::string_view clave) {
+    std::erase_if(pares_, [clave](const Par& par) { return par.first == clave; });
+    return *this;
+}
+
 const std::string* Paquete::busca(std::string_view clave) const {
     const auto par = std::ranges::find(pares_, clave, &Par::first);
     return par == pares_.end() ? nullptr : &par->second;

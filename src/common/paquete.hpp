@@ -23,6 +23,7 @@ public:
     Paquete& pon(std::string_view clave, std::string_view valor);
     Paquete& pon(std::string_view clave, std::int64_t valor);
     Paquete& marca(std::string_view clave);  // sets it to "true"
+    Paquete& quita(std::string_view clave);
 
     bool tiene(std::string_view clave) const { return busca(clave) != nullptr; }
     // Empty for a key that is missing.

@@ -17,7 +17,8 @@ solo::ejecucion::Velo veloPara(const App& app, Resultado resultado) {
     if (resultado == Resultado::Victoria) {
         return {.size = Size{app.W, app.H + 200} * holgura, .at = app.centro, .iris = {0.25, 0.45}};
     }
-    return {.size = Size{app.W, app.H + 400} * holgura, .at = {app.centro.x, 0.35 * app.H}, .iris = {0.6, 0.65}};
+    return {
+        .size = Size{app.W, app.H + 400} * holgura, .at = {app.centro.x, 0.35 * app.H}, .iris = {0.6, 0.65}};
 }
 
 }  // namespace
@@ -30,7 +31,11 @@ Owned<AnimaOnline> AnimaOnline::nuevo(App& app, const Group& fondo, const Group&
 
 AnimaOnline::AnimaOnline(App& app, const Group& escena, const Group& frente,
                          ConfiguracionDeAnimacion configuracion, Callback alSalir)
-    : app_(app), escena_(escena), frente_(frente), configuracion_(std::move(configuracion)), alSalir_(std::move(alSalir)) {
+    : app_(app),
+      escena_(escena),
+      frente_(frente),
+      configuracion_(std::move(configuracion)),
+      alSalir_(std::move(alSalir)) {
     online::encogeEnPantallaBaja(app, escena, 20);
     const online::Dispositivos par = online::ponDispositivos(
         app, escena.group({0, -40}), {app.Game.patibuleraseleccionada, app.Game.caraseleccionada},
@@ -65,11 +70,12 @@ void AnimaOnline::ejecuta(Resultado resultado) {
             ponLetrero(resultado);
         });
     };
-    const online::EscenaFinal final{.victima = victoria ? propias_ : ajenas_,
-                                    .testigo = victoria ? ajenas_ : propias_,
-                                    .velo = veloPara(app_, resultado),
-                                    .alCaer = escena_.guard(alCaer),
-                                    .alTerminar = escena_.guard([this, resultado] { ponResultados(resultado); })};
+    const online::EscenaFinal final{
+        .victima = victoria ? propias_ : ajenas_,
+        .testigo = victoria ? ajenas_ : propias_,
+        .velo = veloPara(app_, resultado),
+        .alCaer = escena_.guard(alCaer),
+        .alTerminar = escena_.guard([this, resultado] { ponResultados(resultado); })};
     const Group ejecucion = online::ponEscenaFinal(app_, grupo_, final);
     if (victoria) app_.plain.to(ejecucion, {.alpha = 0, .time = 1000ms, .delay = final.fin});
 }
@@ -97,10 +103,11 @@ void AnimaOnline::ponLetrero(Resultado resultado) const {
 }
 
 void AnimaOnline::ponResultados(Resultado resultado) const {
-    resultados::nuevo(app_, grupo_, kSubida + 320 + app_.margen.y, resultado, [grupo = grupo_, alSalir = alSalir_] {
-        grupo.remove();
-        if (alSalir) alSalir();
-    });
+    resultados::nuevo(app_, grupo_, kSubida + 320 + app_.margen.y, resultado,
+                      [grupo = grupo_, alSalir = alSalir_] {
+                          grupo.remove();
+                          if (alSalir) alSalir();
+                      });
     const auto sube = [this] { app_.manager.to(grupo_, {.y = -kSubida, .time = 400ms}); };
     app_.plain.to(escena_, {.alpha = 0, .time = 600ms, .then = sube});
 }

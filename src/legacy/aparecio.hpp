@@ -21,7 +21,8 @@ struct AvisosDeAparecio {
 
 class Aparecio {
 public:
-    Aparecio(App& app, const Group& grupo, const Group& escena, online::partidaDAT data, AvisosDeAparecio avisos);
+    Aparecio(App& app, const Group& grupo, const Group& escena, online::partidaDAT data,
+             AvisosDeAparecio avisos);
 
     // Whether the card has given way to the board.
     bool empezada() const { return marcador_.has_value(); }

@@ -11,7 +11,8 @@ namespace legacy::esperas {
 using namespace shell::vocabulario;
 
 // `alCerrar` gets the panel as it starts to slide away; it removes itself at the top.
-void login(App& app, const Group& padre, Callback alLoguear, std::function<void(const Group& panel)> alCerrar);
+void login(App& app, const Group& padre, Callback alLoguear,
+           std::function<void(const Group& panel)> alCerrar);
 
 void conexion(App& app, const Group& padre, Callback alCancelar);
 

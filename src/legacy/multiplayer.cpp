@@ -47,9 +47,10 @@ void Multiplayer::vuelveAlMenu() {
 }
 
 void Multiplayer::despeja() {
-    for (const Group& capa : {capas_.sala, capas_.grupoanimaonline, capas_.grupoAOponente, capas_.conexion, capas_.dialogos}) {
- capa.clear();
-}
+    for (const Group& capa :
+         {capas_.sala, capas_.grupoanimaonline, capas_.grupoAOponente, capas_.conexion, capas_.dialogos}) {
+        capa.clear();
+    }
 }
 
 void Multiplayer::dialogo(shell::Mensaje mensaje, Callback alPulsar) {
@@ -74,7 +75,8 @@ void Multiplayer::pideLogin() {
         app_.stage.insert(panel);
         vuelveAlMenu();
     };
-    esperas::login(app_, capas_.sala, [this, alLoguear] { facebook_.loguea(alLoguear); }, alCerrar);
+    esperas::login(
+        app_, capas_.sala, [this, alLoguear] { facebook_.loguea(alLoguear); }, alCerrar);
 }
 
 void Multiplayer::sondea(shell::Mensaje sinInternet) {
@@ -172,6 +174,7 @@ void Multiplayer::IniciaPartida() {
     partida_ = aparecio::nuevo(
         app_, capas_.grupoAOponente, capas_.grupoanimaonline, servicio_->partida(),
         {.enviamensaje = [this](const common::Paquete& paquete) { servicio_->enviamensaje(paquete); },
+         .envianubecita = [this](const online::Nubecita& nubecita) { servicio_->envianubecita(nubecita); },
          .merindo = [this] { meRindo(); },
          .sale = [this] { CierraPartida(); }});
 }
@@ -215,21 +218,23 @@ void Multiplayer::AnotaVictoria() {
     ++app_.Game.ganados;
     app_.guardaRegistro();
     const online::partidaDAT data = servicio_->partida();
-    app_.servermanager.AnotaScoreMultiplayer(
-        {.idjugador2 = data.oponente.usuario, .nombre2 = data.oponente.nombre, .idpartida = data.partida.idpartida});
+    app_.servermanager.AnotaScoreMultiplayer({.idjugador2 = data.oponente.usuario,
+                                              .nombre2 = data.oponente.nombre,
+                                              .idpartida = data.partida.idpartida});
     app_.servermanager.updateLeaderboard(app_.Game.ganados, "multijugador");
 }
 
 void Multiplayer::OponenteAbandono() {
     app_.manager.cancelAll();
     despeja();
-    dialogo({.titulo = "VICTORIA",
-             .cuerpo = "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, salió "
-                       "del juego por más de 5 segundos o simplemente decidió abandonar la partida.\n\nHas "
-                       "obtenido la Victoria!",
-             .etiqueta1 = "Entendido!",
-             .imagen = Gesto::Encantado},
-            [this] { CierraPartida(); });
+    dialogo(
+        {.titulo = "VICTORIA",
+         .cuerpo = "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, salió "
+                   "del juego por más de 5 segundos o simplemente decidió abandonar la partida.\n\nHas "
+                   "obtenido la Victoria!",
+         .etiqueta1 = "Entendido!",
+         .imagen = Gesto::Encantado},
+        [this] { CierraPartida(); });
     AnotaVictoria();
 }
 

@@ -1,7 +1,6 @@
 #include "legacy/preparate.hpp"
 
-#include "social/perfil.hpp"
-#include "ui/boton.hpp"
+#include "online/M/retrato.hpp"
 #include "ui/paneles.hpp"
 
 namespace legacy::preparate {
@@ -32,18 +31,16 @@ void ponTitulo(const Group& carta) {
 }
 
 Text ponTira(const Group& columna, const std::string& texto, double y, Color color) {
-    columna.image({.file = "botones/rectangulo.png", .size = {100, 20}, .at = {0, y}, .tint = color, .alpha = 0.2});
+    columna.image(
+        {.file = "botones/rectangulo.png", .size = {100, 20}, .at = {0, y}, .tint = color, .alpha = 0.2});
     return columna.text(
         {.text = texto, .font = fuente, .size = 11, .at = {0, y}, .color = color, .maxWidth = 94});
 }
 
 Cuentas ponJugador(App& app, const Group& columna, const online::DatosJugador& jugador) {
-    const Group retrato = columna.group({0, -20});
-    retrato.image({.file = "circulito_foto.png", .size = {76, 76}});
-    app.MASTER.fotos.pon(retrato, {.id = jugador.usuario, .lado = 60, .sinVersion = true});
-    ui::pulsable(app, retrato, [&app, id = jugador.usuario] { social::perfil::nuevo(app, id); },
-                 {.crece = true, .quieto = true});
-
+    online::ponRetrato(
+        app, columna,
+        {.usuario = jugador.usuario, .at = {0, -20}, .foto = 60, .aro = 76, .sinVersion = true});
     columna.text({.text = jugador.nombre,
                   .font = fuente,
                   .size = 14,
@@ -67,11 +64,12 @@ void nuevo(App& app, const Group& padre, const online::partidaDAT& data, Callbac
     const Cuentas suyas = ponJugador(app, carta.group({kSeparacion, 0}), data.oponente);
     const Image emblema = carta.image({.file = "modomultijugador.png", .size = {51, 49.5}, .at = {0, -20}});
 
-    app.servermanager.ganadosyperdidos(data.yo.usuario, data.oponente.usuario, [mias, suyas](const auto& respuesta) {
-        if (!respuesta.datos || respuesta.datos->size() < 2) return;
-        mias.actualiza(respuesta.datos->at(0));
-        suyas.actualiza(respuesta.datos->at(1));
-    });
+    app.servermanager.ganadosyperdidos(data.yo.usuario, data.oponente.usuario,
+                                       [mias, suyas](const auto& respuesta) {
+                                           if (!respuesta.datos || respuesta.datos->size() < 2) return;
+                                           mias.actualiza(respuesta.datos->at(0));
+                                           suyas.actualiza(respuesta.datos->at(1));
+                                       });
 
     app.manager.repeat(kLatidos, 500ms, grupo, [&app, grupo, emblema, alEmpezar](int latido) {
         app.manager.to(emblema, {.scale = 0.95, .alpha = 0.75, .time = 250ms});

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/boton.hpp"
+#include "online/M/finalpartida.hpp"
 #include "ui/resplandor.hpp"
 
 namespace legacy::resultados {
@@ -49,15 +49,6 @@ Image ponCoronas(const Group& panel, std::int64_t coronas) {
     return panel.image({.file = "corona.png", .size = {58.5, 45.5}, .at = {0, -4}});
 }
 
-void ponBoton(App& app, const Group& panel, const char* texto, const char* imagen, double x, Callback accion) {
-    ui::boton(app, panel,
-              {.imagen = imagen,
-               .size = {120.5, 49.5},
-               .at = {x, 85},
-               .etiqueta = {.texto = texto, .size = 14, .color = kWhite, .pulsada = grey(0.5)}},
-              std::move(accion));
-}
-
 void late(App& app, const Node& icono, Millis delay) {
     app.manager.to(icono, {.scale = 1.2, .time = 300ms, .delay = delay});
     app.manager.to(icono, {.scale = 1, .time = 200ms, .delay = delay + 300ms});
@@ -71,18 +62,18 @@ double tamanoDeCuenta(std::int64_t cuenta) {
     return cifras <= kPorCifras.size() ? kPorCifras[cifras - 1] : kTamanoPorDefecto;
 }
 
-void nuevo(App& app, const Group& padre, Vec at, online::Resultado resultado, const Callback& alSalir) {
-    const Group panel = padre.group(at);
-    panel.setAlpha(0);
-    app.manager.to(panel, {.alpha = 1, .time = 400ms, .delay = 1000ms});
+void nuevo(App& app, const Group& padre, double y, online::Resultado resultado, const Callback& alSalir) {
+    const Group grupo = padre.group();
+    const Group panel = grupo.group({app.centro.x, y});
+    grupo.setAlpha(0);
+    app.manager.to(grupo, {.alpha = 1, .time = 400ms, .delay = 1000ms});
     if (resultado == online::Resultado::Victoria) ui::resplandor(app, panel, {});
 
     const Registro& Game = app.Game;
     late(app, ponCuenta(panel, Game.ganados, {-1, {0.6, 1, 0.6}, {0, 0.3, 0}}), 2000ms);
     late(app, ponCoronas(panel, Game.coronas), 2500ms);
     late(app, ponCuenta(panel, Game.perdidos, {1, {1, 0.4, 0.35}, kRojoOscuro}), 3000ms);
-    ponBoton(app, panel, "REVANCHA", "btnverde.png", 70, alSalir);
-    ponBoton(app, panel, "LOBBY", "btnrojo.png", -70, alSalir);
+    online::ponBotonesDelFinal(app, grupo, y + 88, {.revancha = alSalir, .lobby = alSalir});
 }
 
 }  // namespace legacy::resultados

@@ -10,8 +10,8 @@ namespace legacy::resultados {
 // The font size at which a count fits its ribbon.
 double tamanoDeCuenta(std::int64_t cuenta);
 
-// `at` is the centre of its row of counts. Both buttons call `alSalir`, which may remove it.
-void nuevo(shell::App& app, const ui::Group& padre, ui::Vec at, online::Resultado resultado,
+// `y` is the height of its row of counts. Both buttons call `alSalir`, which may remove it.
+void nuevo(shell::App& app, const ui::Group& padre, double y, online::Resultado resultado,
            const ui::Callback& alSalir);
 
 }  // namespace legacy::resultados

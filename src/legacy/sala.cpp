@@ -55,8 +55,10 @@ private:
                      .at = desdeArriba(28),
                      .color = kRojoOscuro,
                      .embossed = true});
-        lista_ = panel_.scrollView({.topLeft = desdeArriba(46) - Vec{kLista.w / 2, 0}, .size = kLista, .padding = 8})
-                     .content();
+        lista_ =
+            panel_
+                .scrollView({.topLeft = desdeArriba(46) - Vec{kLista.w / 2, 0}, .size = kLista, .padding = 8})
+                .content();
         escribe("Selecciona un amigo para retarlo a jugar!", 11, 10);
     }
 
@@ -107,8 +109,9 @@ private:
     }
 
     void muestraDesconexion() const {
-        escribe("DESCONECTADO!\n\nDebes tener conexión para retar a un amigo y jugar en el modo multijugador.", 12,
-                kLista.h / 2);
+        escribe(
+            "DESCONECTADO!\n\nDebes tener conexión para retar a un amigo y jugar en el modo multijugador.",
+            12, kLista.h / 2);
         buscar_.setVisible(false);
         verReglas_.setX(app_.centro.x);
     }

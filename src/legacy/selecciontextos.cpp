@@ -11,9 +11,22 @@ namespace {
 
 constexpr Size kTablon{310, 230};
 constexpr int kGestos = 9;
-constexpr std::array kFrases{"¡Hola!", "jajajaj", "KLK", "Dime a Ve", "Ya!", "LOL", "Tranki", "Bien", "Gracias",
-                             "Tato", "Burlao!", "Psa!", "Te voy a\nGanar!", "Chequea\nAhora!",
-                             "¡Son Mudo!\n¡Ahora!", "¡Faia!\n¡Faia!"};
+constexpr std::array kFrases{"¡Hola!",
+                             "jajajaj",
+                             "KLK",
+                             "Dime a Ve",
+                             "Ya!",
+                             "LOL",
+                             "Tranki",
+                             "Bien",
+                             "Gracias",
+                             "Tato",
+                             "Burlao!",
+                             "Psa!",
+                             "Te voy a\nGanar!",
+                             "Chequea\nAhora!",
+                             "¡Son Mudo!\n¡Ahora!",
+                             "¡Faia!\n¡Faia!"};
 
 // Centred rows; a short last row may spread over the same width.
 struct Rejilla {
@@ -24,7 +37,8 @@ struct Rejilla {
 
     int enLaFila(int indice) const { return std::min(columnas, total - indice / columnas * columnas); }
     Vec sitio(int indice, double ancho) const {
-        return {ancho * (indice % columnas - (enLaFila(indice) - 1) / 2.0), arriba + celda.h * (indice / columnas)};
+        return {ancho * (indice % columnas - (enLaFila(indice) - 1) / 2.0),
+                arriba + celda.h * (indice / columnas)};
     }
 };
 

@@ -8,6 +8,7 @@
 namespace legacy::selecciontextos {
 
 // Removes itself when it is touched outside the board.
-void nuevo(shell::App& app, const ui::Group& padre, const std::function<void(const online::Nubecita&)>& envia);
+void nuevo(shell::App& app, const ui::Group& padre,
+           const std::function<void(const online::Nubecita&)>& envia);
 
 }  // namespace legacy::selecciontextos

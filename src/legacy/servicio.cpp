@@ -65,8 +65,10 @@ void Servicio::enviamensaje(const Paquete& paquete) {
 }
 
 void Servicio::muestraNubecita(const online::Nubecita& nubecita, bool propio) {
-    notificaciones_.nuevo(
-        {.tipo = Notificacion::Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
+    notificaciones_.nuevo({.tipo = Notificacion::Tipo::Burbuja,
+                           .titulo = nubecita.titulo,
+                           .im = nubecita.im,
+                           .propio = propio});
 }
 
 // ---- Arranging a match ----
@@ -143,14 +145,16 @@ void Servicio::respondeAlTrato(const Trato& trato) {
     const Paquete respuesta = online::paqueteDeJugador(Codigo::DevuelvoMisDatos, misDatos())
                                   .pon("ncategoria", trato.partida.ncategoria)
                                   .pon("palabra", trato.idpalabra);
-    app_.manager.after(1000ms, [this, respuesta, a = trato.oponente.idmultiplayer] { susurra(a, respuesta); });
+    app_.manager.after(1000ms,
+                       [this, respuesta, a = trato.oponente.idmultiplayer] { susurra(a, respuesta); });
 }
 
 void Servicio::muestraInvitacion(const Trato& trato) {
     const auto responde = [this, trato](std::optional<std::int64_t> entra) {
         if (entra) return acepta(trato);
-        susurra(trato.oponente.idmultiplayer,
-                online::control(Codigo::NoPuedoJugarAhora).pon("nombre", app_.Game.nombre).pon("idusuario", yo()));
+        susurra(trato.oponente.idmultiplayer, online::control(Codigo::NoPuedoJugarAhora)
+                                                  .pon("nombre", app_.Game.nombre)
+                                                  .pon("idusuario", yo()));
     };
     notificaciones_.nuevo({.tipo = Notificacion::Tipo::Invitacion,
                            .titulo = "Ven a Jugar!",
@@ -194,7 +198,8 @@ void Servicio::alResponder(Codigo codigo, const Paquete& paquete, const ChatPeer
         case Codigo::NoPuedoJugarAhora:
             if (!llega(Codigo::DevuelvoMiNombre)) return;
             muestraNubecita({.titulo = "No Puedo!"}, false);
-            if (estatusjuego == EstatusJuego::EsperandoAmigo) avisos_.multiplayerCallback(Evento::OponenteSeFue);
+            if (estatusjuego == EstatusJuego::EsperandoAmigo)
+                avisos_.multiplayerCallback(Evento::OponenteSeFue);
             return;
         case Codigo::Muerto: muerto_ = true; return;
         case Codigo::GameMove: return app_.log("gamemove");

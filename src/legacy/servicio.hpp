@@ -34,7 +34,8 @@ struct AvisosDelServicio {
 // It listens to the chat for the rest of the run.
 class Servicio {
 public:
-    Servicio(App& app, platform::Chat& chat, social::Notificaciones& notificaciones, AvisosDelServicio avisos);
+    Servicio(App& app, platform::Chat& chat, social::Notificaciones& notificaciones,
+             AvisosDelServicio avisos);
     Servicio(const Servicio&) = delete;
 
     void conecta() { chat_.connect(yo()); }
@@ -49,6 +50,7 @@ public:
 
     // To everybody in the room.
     void enviamensaje(const common::Paquete& paquete);
+    void envianubecita(const online::Nubecita& nubecita) { enviamensaje(online::paqueteDe(nubecita)); }
 
     // The match that was arranged last.
     online::partidaDAT partida() const { return {trato_.partida, trato_.oponente, misDatos()}; }
@@ -69,7 +71,8 @@ private:
     void respondeAlTrato(const Trato& trato);
     void muestraInvitacion(const Trato& trato);
     void acepta(const Trato& trato);
-    void alResponder(online::Codigo codigo, const common::Paquete& paquete, const platform::ChatPeer& remitente);
+    void alResponder(online::Codigo codigo, const common::Paquete& paquete,
+                     const platform::ChatPeer& remitente);
     void empieza();
 
     void entraEnLaSala();

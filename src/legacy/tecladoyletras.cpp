@@ -15,7 +15,8 @@ public:
                    std::function<void(const Evento&)> alEvento)
         : alEvento_(std::move(alEvento)),
           total_(online::cuentaFichas(palabra)),
-          tablero_(app, grupo, {.palabra = palabra}, fotos, [this](const auto& jugada) { traduce(jugada); }) {}
+          tablero_(app, grupo, {.palabra = palabra}, fotos, [this](const auto& jugada) { traduce(jugada); }) {
+    }
 
     void obedece(OrdenAntigua orden) {
         switch (orden) {
@@ -77,7 +78,8 @@ Tablero<Orden> nuevo(App& app, const Group& padre, const online::DatosPartida& p
 Tablero<OrdenAntigua> nuevo(App& app, const Group& padre, const std::string& palabra,
                             online::SitiosDelReloj fotos, std::function<void(const Evento&)> alEvento) {
     const Group grupo = padre.group();
-    const auto tablero = grupo.own<TableroAntiguo>(app, grupo, common::upper(palabra), fotos, std::move(alEvento));
+    const auto tablero =
+        grupo.own<TableroAntiguo>(app, grupo, common::upper(palabra), fotos, std::move(alEvento));
     return {grupo, grupo.guard([tablero](OrdenAntigua orden) { tablero.get()->obedece(orden); })};
 }
 

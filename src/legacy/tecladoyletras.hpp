@@ -12,7 +12,7 @@ using namespace shell::vocabulario;
 
 template <class Orden>
 struct Tablero {
-    Group grupo;  // new, inside the parent, in which the board's popups open too
+    Group grupo;                         // new, inside the parent, in which the board's popups open too
     std::function<void(Orden)> control;  // does nothing once the group is gone
 };
 

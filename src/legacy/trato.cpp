@@ -46,10 +46,12 @@ std::optional<Palabra> palabra(App& app, std::optional<int> categoria, std::opti
     const common::EntradaPalabra& entrada = lista[*indice - 1];
     const std::string respuesta = common::upper(entrada.respuesta);
     if (!online::palabraJugable(respuesta)) return std::nullopt;
-    return Palabra{.word = respuesta, .pista = entrada.definicion, .idpalabra = *indice, .categoria = *categoria};
+    return Palabra{
+        .word = respuesta, .pista = entrada.definicion, .idpalabra = *indice, .categoria = *categoria};
 }
 
-std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int categoriabase, std::string idpartida) {
+std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int categoriabase,
+                             std::string idpartida) {
     const std::string yo = app.Game.idusuario.value_or("");
     Trato trato{.oponente = std::move(oponente),
                 .partida = {.idpartida = std::move(idpartida), .categoriabase = categoriabase}};
@@ -61,7 +63,8 @@ std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int catego
     const auto elegida = concreta ? palabra(app, categoriabase) : palabra(app);
     if (!elegida) return std::nullopt;
     ponPalabra(trato, *elegida);
-    trato.partida.roompartida = fmt::format("{}-{}{}", yo, trato.oponente.usuario, app.random.between(100, 1000));
+    trato.partida.roompartida =
+        fmt::format("{}-{}{}", yo, trato.oponente.usuario, app.random.between(100, 1000));
     return trato;
 }
 
@@ -90,7 +93,8 @@ std::optional<Trato> leeTrato(App& app, const Paquete& paquete, const platform::
     const auto base = paquete.entero("categoriabase", 1, kCualquierCategoria).value_or(kCualquierCategoria);
     Trato trato{
         .oponente = *oponente,
-        .partida = {.idpartida = "", .categoriabase = static_cast<int>(base), .turno = turno, .roompartida = sala}};
+        .partida = {
+            .idpartida = "", .categoriabase = static_cast<int>(base), .turno = turno, .roompartida = sala}};
     ponPalabra(trato, *elegida);
     if (online::codigoDe(paquete) == Codigo::InvitacionAJuego) {
         trato.oponente.patibuleraseleccionada = kPatibuleraSupuesta;

@@ -35,7 +35,8 @@ struct Trato {
 };
 
 // Draws who starts, the word and the room.
-std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int categoriabase, std::string idpartida);
+std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int categoriabase,
+                             std::string idpartida);
 
 // "pasarmisdatos" or "invitacionajuego", from the dealer `yo`.
 common::Paquete paqueteDeTrato(online::Codigo codigo, const online::DatosJugador& yo, const Trato& trato);

@@ -11,7 +11,10 @@ Group ponRetrato(App& app, const Group& grupo, const Retrato& retrato) {
         marco.image(
             {.file = "circulito_foto.png", .size = {retrato.aro, retrato.aro}, .alpha = retrato.alphaDelAro});
     }
-    app.MASTER.fotos.pon(marco, {.id = retrato.usuario, .lado = retrato.foto, .descarga = retrato.descarga});
+    app.MASTER.fotos.pon(marco, {.id = retrato.usuario,
+                                 .lado = retrato.foto,
+                                 .descarga = retrato.descarga,
+                                 .sinVersion = retrato.sinVersion});
     ui::pulsable(app, marco, [&app, id = retrato.usuario] { social::perfil::nuevo(app, id); },
                  {.suena = retrato.suena, .crece = true, .quieto = true});
     return marco;

@@ -12,7 +12,8 @@ struct Retrato {
     double aro = 0;    // the ring's; none when zero
     double alphaDelAro = 1;
     bool suena = true;
-    bool descarga = true;  // whether to fetch a photo that is not in the cache
+    bool descarga = true;     // whether to fetch a photo that is not in the cache
+    bool sinVersion = false;  // as in shell::Foto
 };
 
 // The group is centred on the photo.
