@@ -37,6 +37,7 @@ Pestanas::Pestanas(const Lienzo& lienzo, const Group& grupo, const PanelConPesta
                                             .font = fuente,
                                             .size = rotulo.size,
                                             .at = {0, rotulo.dy},
+                                            .align = rotulo.align,
                                             .maxWidth = 74,
                                             .embossed = true});
     }

@@ -15,6 +15,7 @@ struct RotuloDePestana {
     std::string texto;
     double size = 10;
     double dy = 0;  // from the middle of the tab's face
+    Align align = Align::Centre;
 };
 
 struct PanelConPestanas {

@@ -245,6 +245,29 @@ TEST_F(OnlineMatch, InvitationAcceptedOnAnotherScreenClosesItAndLeavesAWorkingMe
     beto.waitFor(shop.back());
 }
 
+TEST_F(OnlineMatch, InvitationAcceptedInASoloRoundEndsTheRoundForGood) {
+    const auto startRound = [this] {
+        beto.waitAndPress("botones/09.png");
+        beto.wait(1s);
+        beto.press("modosolitario.png");
+        beto.wait(1600ms);
+        beto.press("Diccionario Dominicano");
+        beto.waitFor("Q");
+    };
+    startRound();
+    invite();
+    beto.press("Entrar");
+    awaitCards(beto);
+    beto.wait(5s);
+    EXPECT_FALSE(beto.sees("Q"));
+    EXPECT_EQ(beto.texts().size(), ana.texts().size());
+
+    playOut(beto);
+    beto.press("LOBBY");
+    expectInLobby(beto, kWonOnce);
+    startRound();
+}
+
 TEST_F(OnlineMatch, LeavingAMatchForAnInvitationSurrendersIt) {
     Duelist cris(server, "Cris", {.seed = 3});
     cris.keepPaceWith(ana);

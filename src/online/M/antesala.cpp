@@ -59,8 +59,8 @@ void ponBrujula(App& app, const Group& grupo) {
 void ponNubes(const App& app, const Group& grupo) {
     const Size medida{std::max(362.0, app.W), 113};
     grupo.image(
-        {.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 190}, .alpha = 0.5});
-    grupo.image({.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 150}});
+        {.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 150}, .alpha = 0.5});
+    grupo.image({.file = "calabozo/nubes.png", .size = medida, .at = {app.centro.x, app.H - 115}});
 }
 
 const char* siguienteConsejo(Registro& Game) {
@@ -117,11 +117,10 @@ Antesala::Antesala(App& app, const Group& grupo, const AvisosDeAntesala& avisos)
     ponFondo(app, grupo);
     ponBrujula(app, grupo);
     ponNubes(app, grupo);
-    statusText_ = grupo.text({.text = "Buscando una Partida",
-                              .font = fuente,
-                              .size = 12,
-                              .at = {app.centro.x, app.H - 150},
-                              .maxWidth = 300});
+    const Vec estado{app.centro.x, app.H - 150};
+    grupo.image({.file = "botones/rectangulo.png", .size = {304, 26}, .at = estado, .alpha = 0.85});
+    statusText_ = grupo.text(
+        {.text = "Buscando una Partida", .font = fuente, .size = 12, .at = estado, .maxWidth = 292});
     ui::boton(
         app, grupo,
         {.imagen = "btnrojo.png",

@@ -55,14 +55,14 @@ Lobby::Lobby(App& app, const Group& grupo, AvisosDelLobby avisos)
 void Lobby::ponPestanas() {
     const ui::Pestanas pestanas(
         app_, grupo_,
-        {.rotulos = {{{.texto = "   Juega\nEn Línea", .dy = -5},
+        {.rotulos = {{{.texto = "   Juega\nEn Línea", .dy = -6, .align = Align::Left},
                       {.texto = rotuloDeCategoria(posicionDeCategoria(app_.Game)), .size = 9, .dy = -3},
                       {.texto = "Ver Reglas"}}},
          .arriba = kCimaDelPanel,
          .alElegir = [this](int pestana) { abre(pestana); },
          .alCerrar = [this] { cierra(); }});
     conectados_ = pestanas.cara(Jugar).text(
-        {.font = fuente, .size = 6, .at = {0, 11}, .color = grey(0.3), .maxWidth = 70});
+        {.font = fuente, .size = 6, .at = {0, 9.5}, .color = grey(0.3), .maxWidth = 70});
     actualizatotalconectados();
 
     cambiar_ = pestanas.cara(Categoria).group({0, 8});
