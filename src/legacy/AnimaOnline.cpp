@@ -88,10 +88,9 @@ void AnimaOnline::ponLetrero(Resultado resultado) const {
                  .font = fuente,
                  .size = 18,
                  .at = {0, 390},
-                 .color = {1, 0.5, 0},
+                 .color = {0.85, 0.3, 0},
                  .maxWidth = 300,
-                 .embossed = true,
-                 .emboss = {kInk, kInk}});
+                 .embossed = true});
     textos.text({.text = configuracion_.definicion,
                  .font = fuente,
                  .size = 11,

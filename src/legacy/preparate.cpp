@@ -10,7 +10,7 @@ using namespace shell::vocabulario;
 namespace {
 
 constexpr int kLatidos = 20;
-constexpr double kSeparacion = 72;
+constexpr double kSeparacion = 68;
 
 struct Cuentas {
     Text victorias;
@@ -32,9 +32,9 @@ void ponTitulo(const Group& carta) {
 
 Text ponTira(const Group& columna, const std::string& texto, double y, Color color) {
     columna.image(
-        {.file = "botones/rectangulo.png", .size = {100, 20}, .at = {0, y}, .tint = color, .alpha = 0.2});
+        {.file = "botones/rectangulo.png", .size = {96, 20}, .at = {0, y}, .tint = color, .alpha = 0.2});
     return columna.text(
-        {.text = texto, .font = fuente, .size = 11, .at = {0, y}, .color = color, .maxWidth = 94});
+        {.text = texto, .font = fuente, .size = 11, .at = {0, y}, .color = color, .maxWidth = 90});
 }
 
 Cuentas ponJugador(App& app, const Group& columna, const online::DatosJugador& jugador) {
@@ -45,7 +45,7 @@ Cuentas ponJugador(App& app, const Group& columna, const online::DatosJugador& j
                   .font = fuente,
                   .size = 14,
                   .at = {0, 38},
-                  .box = {104, 34},
+                  .box = {98, 34},
                   .middle = true,
                   .embossed = true});
     return {ponTira(columna, "Victorias: " + std::to_string(jugador.ganados), 72, {0.1, 0.42, 0.05}),

@@ -90,6 +90,7 @@ Group nuevo(App& app, Callback alCerrar) {
                 .font = fuente,
                 .size = 16,
                 .at = cima + Vec{0, 20},
+                .anchor = kTop,
                 .color = grey(0.1),
                 .embossed = true});
     return grupo;

@@ -81,7 +81,7 @@ void nuevo(App& app, const Group& padre, const std::function<void(const online::
     panel.rect({.size = {app.W, app.H}, .at = app.centro, .color = kBlack, .alpha = 0.01})
         .onPress({.released = [panel] { panel.remove(); }});
 
-    const Group tablon = panel.group({app.centro.x, app.H - kTablon.h / 2 - 40});
+    const Group tablon = panel.group({app.centro.x, app.H - kTablon.h / 2 - 3});
     tablon.image({.file = "selecciontextos.png", .size = kTablon}).swallowTouches();
     ponGestos(tablon, envia);
     ponFrases(tablon, envia);
