@@ -123,7 +123,7 @@ TEST_F(SegundaGeneracion, ASurrenderBecomesTheOpponentsWin) {
 
 TEST_F(SegundaGeneracion, LeavingTheGameLosesTheMatch) {
     partidaAlAzar();
-    beto.restartAfterCrash();
+    beto.restart();
     ana.waitForPart("Ganaste la Partida por Abandono.");
     ana.waitAndPress("Entendido!");
     EXPECT_TRUE(ana.sees(kSala));
@@ -158,7 +158,7 @@ TEST_F(SegundaGeneracion, AnInvitationBringsTheHubBackFromTheMenuEvenAfterCancel
 TEST_F(SegundaGeneracion, WhoeverAcceptsAChallengerWhoHasGoneCanGiveUp) {
     reta();
     beto.waitFor("Entrar");
-    ana.restartAfterCrash();
+    ana.restart();
     beto.waitAndPress("Entrar");
     beto.waitAndPress("CANCELAR");
     EXPECT_TRUE(beto.sees(kSala));
