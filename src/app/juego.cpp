@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/muestras.hpp"
+#include "app/primera_generacion.hpp"
 #include "app/segunda_generacion.hpp"
+#include "legacy/appw.hpp"
 #include "legacy/multiplayer.hpp"
 #include "online/multijugador.hpp"
 #include "progression/oferta_del_canal.hpp"
@@ -38,6 +40,8 @@ struct Juego::Piezas {
     social::Notificaciones notificaciones{app};
     std::optional<online::Multijugador> multijugador;
     legacy::Multiplayer multiplayer{app, facebook, notificaciones};
+    platform::RoomService salas{legacy::clavesDeSalas(app.plataforma.settings)};
+    legacy::Appw appw{app, salas};
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -70,6 +74,7 @@ std::vector<Modulo> Juego::Piezas::modulos() {
          [this] { solo::distribucionletras::nuevo(app, app.stage.group(), "SANTO DOMINGO"); }},
     };
     std::ranges::move(muestrasDeLeftovers(app), std::back_inserter(lista));
+    std::ranges::move(muestrasDePrimeraGeneracion(app, appw), std::back_inserter(lista));
     std::ranges::move(muestrasDeSegundaGeneracion(app, multiplayer, notificaciones),
                       std::back_inserter(lista));
     return lista;

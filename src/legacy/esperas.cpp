@@ -96,11 +96,15 @@ void conexion(App& app, const Group& padre, Callback alCancelar) {
     ponCancelar(app, padre, "Cancelar Conexion", 35, std::move(alCancelar));
 }
 
+Text ponBusqueda(App& app, const Group& padre, const std::string& estado) {
+    ponCasillas(app, padre);
+    return ponEstado(app, padre, estado, -70);
+}
+
 Text oponente(App& app, const Group& padre, const std::string& estado, Callback alCancelar) {
     ui::velo(app, padre, 0.2, grey(0.2));
-    ponCasillas(app, padre);
     ponCancelar(app, padre, "CANCELAR", 70, std::move(alCancelar));
-    return ponEstado(app, padre, estado, -70);
+    return ponBusqueda(app, padre, estado);
 }
 
 }  // namespace legacy::esperas

@@ -16,6 +16,9 @@ void login(App& app, const Group& padre, Callback alLoguear,
 
 void conexion(App& app, const Group& padre, Callback alCancelar);
 
+// The blinking tiles under a status line, which the first generation shows too.
+Text ponBusqueda(App& app, const Group& padre, const std::string& estado);
+
 // Gives the status line, for the search to rewrite.
 Text oponente(App& app, const Group& padre, const std::string& estado, Callback alCancelar);
 

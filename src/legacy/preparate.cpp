@@ -12,19 +12,14 @@ namespace {
 constexpr int kLatidos = 20;
 constexpr double kSeparacion = 68;
 
-struct Cuentas {
-    Text victorias;
-    Text derrotas;
+void actualiza(const Cuentas& cuentas, const shell::Historial& historial) {
+    cuentas.victorias.setText("VICTORIAS: " + std::to_string(historial.ganados));
+    cuentas.derrotas.setText("DERROTAS: " + std::to_string(historial.perdidos));
+}
 
-    void actualiza(const shell::Historial& historial) const {
-        victorias.setText("VICTORIAS: " + std::to_string(historial.ganados));
-        derrotas.setText("DERROTAS: " + std::to_string(historial.perdidos));
-    }
-};
-
-void ponTitulo(const Group& carta) {
-    const auto pon = [&carta](Vec at, Color color) {
-        carta.text({.text = "¡PREPÁRATE!", .font = fuente, .size = 28, .at = at, .color = color});
+void ponTitulo(const Group& carta, const char* titulo) {
+    const auto pon = [&](Vec at, Color color) {
+        carta.text({.text = titulo, .font = fuente, .size = 28, .at = at, .color = color});
     };
     pon({1, -104}, kWhite);
     pon({0, -105}, {0.6, 0.4, 0});
@@ -54,24 +49,29 @@ Cuentas ponJugador(App& app, const Group& columna, const online::DatosJugador& j
 
 }  // namespace
 
-void nuevo(App& app, const Group& padre, const online::partidaDAT& data, Callback alEmpezar) {
-    const Group grupo = padre.group();
+Carta ponCarta(App& app, const Group& grupo, const online::partidaDAT& data, const char* titulo,
+               const Estampa& emblema) {
     ui::velo(app, grupo, 0.7, grey(0.2));
     const Group carta = grupo.group(app.centro);
     carta.image({.file = "papiro.png", .size = {304, 370.5}});
-    ponTitulo(carta);
-    const Cuentas mias = ponJugador(app, carta.group({-kSeparacion, 0}), data.yo);
-    const Cuentas suyas = ponJugador(app, carta.group({kSeparacion, 0}), data.oponente);
-    const Image emblema = carta.image({.file = "modomultijugador.png", .size = {51, 49.5}, .at = {0, -20}});
+    ponTitulo(carta, titulo);
+    return {.mias = ponJugador(app, carta.group({-kSeparacion, 0}), data.yo),
+            .suyas = ponJugador(app, carta.group({kSeparacion, 0}), data.oponente),
+            .emblema = carta.image({.file = emblema.file, .size = emblema.size, .at = {0, -20}})};
+}
+
+void nuevo(App& app, const Group& padre, const online::partidaDAT& data, Callback alEmpezar) {
+    const Group grupo = padre.group();
+    const Carta carta = ponCarta(app, grupo, data, "¡PREPÁRATE!", {"modomultijugador.png", {51, 49.5}});
 
     app.servermanager.ganadosyperdidos(data.yo.usuario, data.oponente.usuario,
-                                       [mias, suyas](const auto& respuesta) {
+                                       [carta](const auto& respuesta) {
                                            if (!respuesta.datos || respuesta.datos->size() < 2) return;
-                                           mias.actualiza(respuesta.datos->at(0));
-                                           suyas.actualiza(respuesta.datos->at(1));
+                                           actualiza(carta.mias, respuesta.datos->at(0));
+                                           actualiza(carta.suyas, respuesta.datos->at(1));
                                        });
 
-    app.manager.repeat(kLatidos, 500ms, grupo, [&app, grupo, emblema, alEmpezar](int latido) {
+    app.manager.repeat(kLatidos, 500ms, grupo, [&app, grupo, emblema = carta.emblema, alEmpezar](int latido) {
         app.manager.to(emblema, {.scale = 0.95, .alpha = 0.75, .time = 250ms});
         app.manager.to(emblema, {.scale = 1, .alpha = 1, .time = 250ms, .delay = 260ms});
         if (latido < kLatidos) return;

@@ -110,7 +110,10 @@ std::optional<RespuestaAmigos> leeAmigos(std::string_view cuerpo) {
                          .ganados = numeroDe(fila, "ganados").value_or(0),
                          .perdidos = numeroDe(fila, "perdidos").value_or(0),
                          .pushtoken = textoDe(fila, "pushtoken"),
-                         .idmultiplayer = json::id(campo(fila, "idmultiplayer")).value_or("")};
+                         .idmultiplayer = json::id(campo(fila, "idmultiplayer")).value_or(""),
+                         .idjugador = numeroDe(fila, "idjugador").value_or(0),
+                         .score = numeroDe(fila, "score").value_or(0),
+                         .enLinea = textoDe(fila, "estatus") == "online"};
     };
     return desde<RespuestaAmigos>(cuerpo, [&](const Valor& objeto) {
         return RespuestaAmigos{primerJugador(campo(objeto, "midata")),

@@ -67,6 +67,9 @@ struct FilaAmigo {
     std::int64_t perdidos = 0;
     std::string pushtoken;
     std::string idmultiplayer;
+    std::int64_t idjugador = 0;
+    std::int64_t score = 0;
+    bool enLinea = false;
 };
 
 struct RespuestaAmigos {

@@ -1,0 +1,53 @@
+#include "app/primera_generacion.hpp"
+
+#include "common/text.hpp"
+#include "legacy/OnlineAnimacion.hpp"
+#include "legacy/lobby.hpp"
+#include "legacy/newlobby.hpp"
+#include "legacy/pistas.hpp"
+
+namespace app {
+namespace {
+
+using namespace shell::vocabulario;
+using namespace legacy;
+
+const common::EntradaPalabra& palabraDeMuestra(const App& app) {
+    return app.palabras.lista(1).at(0);
+}
+
+// The lobby has no backdrop: it stands on the scenery's arena, in place of the menu.
+lobby::Abierto abreLobby(App& app, Appw& appw) {
+    app.capas.grupomenu.clear();
+    app.capas.grupoescenario.setY(-340 - app.margen.y);
+    const lobby::Abierto abierto = lobby::nuevo(app, appw);
+    app.plataforma.push->listen(abierto.alRecibirPush);
+    abierto.grupo.onRemoved([&app] { app.MASTER.patra(); });
+    return abierto;
+}
+
+void abrePartida(App& app, Appw& appw) {
+    abreLobby(app, appw).juegaContra({.jugador = {.ganados = 31, .perdidos = 18, .nombre = "Beto el Bárbaro"},
+                                      .palabra = common::upper(palabraDeMuestra(app).respuesta)});
+}
+
+void abreResultado(App& app, online::Resultado resultado) {
+    const Group grupo = app.stage.group();
+    OnlineAnimacion::nuevo(app, grupo, resultado, [grupo](OnlineAnimacion::Salida) { grupo.remove(); });
+}
+
+}  // namespace
+
+std::vector<Modulo> muestrasDePrimeraGeneracion(App& app, Appw& appw) {
+    return {
+        {"lobby", [&app, &appw] { abreLobby(app, appw); }},
+        {"lobby.partida", [&app, &appw] { abrePartida(app, appw); }},
+        {"appw", [&app, &appw] { appw.nuevo([&app](const auto& evento) { app.log(describe(evento)); }); }},
+        {"newlobby", [&app, &appw] { newlobby::nuevo(app, appw); }},
+        {"OnlineAnimacion", [&app] { abreResultado(app, online::Resultado::Victoria); }},
+        {"OnlineAnimacion.derrota", [&app] { abreResultado(app, online::Resultado::Derrota); }},
+        {"pistas", [&app] { pistas::nuevo(app, false, {}, palabraDeMuestra(app).definicion); }},
+    };
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+// The screens of the first online generation, and the sample arguments that they open with.
+#pragma once
+
+#include "app/muestras.hpp"
+
+namespace legacy {
+class Appw;
+}
+
+namespace app {
+
+std::vector<Modulo> muestrasDePrimeraGeneracion(shell::App& app, legacy::Appw& appw);
+
+}  // namespace app
