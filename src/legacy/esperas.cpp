@@ -23,7 +23,7 @@ Text ponEstado(App& app, const Group& grupo, const std::string& texto, double dy
 void ponCancelar(App& app, const Group& grupo, const char* texto, double dy, Callback alCancelar) {
     ui::boton(app, grupo,
               {.imagen = "botones/botonmarron.png",
-               .size = {140, 36},
+               .size = {164, 38},
                .at = app.centro + Vec{0, dy},
                .etiqueta = {.texto = texto, .size = 13, .color = kRojoOscuro}},
               std::move(alCancelar));

@@ -21,7 +21,7 @@ Group Multiplayer::nuevo(MueveMenu patra) {
                 .jugada = [this](const auto& jugada, Lado quien) { onUpdatePeersReceived(jugada, quien); },
                 .rendicion = [this](Lado quien) { alRendirse(quien); }});
     }
-    capas_.raiz.remove();
+    cierra();
     abre();
     if (app_.Game.idusuario) {
         sondea(sala::sinInternet());
@@ -35,13 +35,17 @@ void Multiplayer::abre() {
     if (!capas_.raiz) capas_ = {app_.stage.group()};
 }
 
-void Multiplayer::sale() {
+void Multiplayer::cierra() {
+    if (servicio_->estatusjuego != EstatusJuego::EnLobby) servicio_->entralobby();
     capas_.raiz.remove();
+}
+
+void Multiplayer::sale() {
+    cierra();
     app_.MASTER.APARECEMENU();
 }
 
 void Multiplayer::vuelveAlMenu() {
-    if (servicio_->estatusjuego != EstatusJuego::EnLobby) servicio_->entralobby();
     patra_(Patra::Vuelve);
     sale();
 }

@@ -35,6 +35,7 @@ private:
     };
 
     void abre();
+    void cierra();
     void sale();
     void vuelveAlMenu();
     void despeja();

@@ -65,6 +65,7 @@ double tamanoDeCuenta(std::int64_t cuenta) {
 void nuevo(App& app, const Group& padre, double y, online::Resultado resultado, const Callback& alSalir) {
     const Group grupo = padre.group();
     const Group panel = grupo.group({app.centro.x, y});
+    grupo.toBack();  // its halo reaches the texts above it
     grupo.setAlpha(0);
     app.manager.to(grupo, {.alpha = 1, .time = 400ms, .delay = 1000ms});
     if (resultado == online::Resultado::Victoria) ui::resplandor(app, panel, {});

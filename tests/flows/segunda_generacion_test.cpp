@@ -155,6 +155,22 @@ TEST_F(SegundaGeneracion, AnInvitationBringsTheHubBackFromTheMenuEvenAfterCancel
     esperaElTablero();
 }
 
+TEST(SegundaGeneracionSinCuenta, TheLoginPanelLeadsIntoTheHub) {
+    const server::LocalServer servidor;
+    support::Player ana(
+        {.record = R"({"bienvenida":true})", .server = servidor.url(), .chat = servidor.chatAddress()});
+    ana.wait(7s);
+    ana.open("multiplayer");
+    ana.waitAndPress("  Inicia Sesion");
+    ana.waitFor("Crear cuenta");
+    ana.type("Ana");
+    ana.press("Contraseña");
+    ana.type("una clave larga");
+    ana.press("Crear cuenta");
+    ana.waitAndPress("Listo!");
+    ana.waitFor("No tienes amigos jugando");
+}
+
 TEST_F(SegundaGeneracion, WhoeverAcceptsAChallengerWhoHasGoneCanGiveUp) {
     reta();
     beto.waitFor("Entrar");

@@ -131,6 +131,18 @@ TEST_F(PartidaAntigua, TheBoardSpeaksToTheFirstGenerationInCounts) {
     EXPECT_FALSE(tablero.grupo);
 }
 
+TEST_F(PartidaAntigua, TheSampleMatchAndScenesPlayToTheirResults) {
+    ana.open("aparecio");
+    ana.waitFor("JUEGA");
+    for (const char tecla : std::string("SANTODMIG")) ana.press({tecla});
+    ana.waitAndPress("LOBBY");
+    for (const char* modulo : {"AnimaOnline", "AnimaOnline.derrota"}) {
+        ana.open(modulo);
+        ana.waitAndPress("LOBBY");
+        ana.waitFor("modosolitario.png");
+    }
+}
+
 TEST(ResultadosAntiguos, ACountShrinksWithItsDigits) {
     for (const auto& [cuenta, tamano] :
          {std::pair{0, 24}, {999, 16}, {12'345, 9}, {99'999'999, 8}, {123'456'789, 12}}) {
