@@ -27,6 +27,7 @@ void App::cierraPantallas(const std::vector<Node>& menos) const {
     }
     capas.grupomenu.clear();
     capas.grupojuego.clear();
+    capas.grupojuego.setAlpha(1);  // the shop hides it for as long as it is open
 }
 
 }  // namespace shell
