@@ -35,6 +35,14 @@ void ajustaApuesta(shell::Registro& Game) {
     if (cubiertas > 0) Game.apuestaseleccionada = std::min(posicionDeApuesta(Game), cubiertas);
 }
 
+shell::Mensaje coronasInsuficientes() {
+    return {.titulo = "CORONAS INSUFICIENTES",
+            .cuerpo =
+                "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e intenta nuevamente",
+            .etiqueta1 = "Entendido!",
+            .imagen = ui::Gesto::Noqueado};
+}
+
 int posicionDeCategoria(const shell::Registro& Game) {
     const int posicion = Game.categoriaseleccionada.value_or(1);
     return posicion > 1 && common::buscaCategoria(posicion - 1) ? posicion : 1;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/mensaje.hpp"
 #include "shell/registro.hpp"
 
 namespace online {
@@ -44,6 +45,8 @@ const PasoDeApuesta& apuestaseleccionada(const shell::Registro& Game);
 void mueveApuesta(shell::Registro& Game, int pasos);
 // Lowers a bet that the coins do not cover to the highest that they do, if there is one.
 void ajustaApuesta(shell::Registro& Game);
+// The box for a player who cannot cover the bet of a match that he is offered.
+shell::Mensaje coronasInsuficientes();
 
 inline constexpr int kCategoriaAleatoria = 100;
 

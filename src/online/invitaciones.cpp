@@ -92,12 +92,7 @@ void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
     if (!acepta) return rechaza(invitacion);
     if (app_.Game.coronas < invitacion.partida.apuesta) {
         rechaza(invitacion);
-        app_.MASTER.mensaje({.titulo = "CORONAS INSUFICIENTES",
-                             .cuerpo =
-                                 "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e "
-                                 "intenta nuevamente",
-                             .etiqueta1 = "Entendido!",
-                             .imagen = Gesto::Noqueado});
+        app_.MASTER.mensaje(coronasInsuficientes());
         return;
     }
     if (sesion_.estatusjuego == EstatusJuego::EnPartida) return reconfirma(invitacion);

@@ -3,6 +3,7 @@
 #include "online/M/escena_final.hpp"
 #include "online/M/letrero_resultado.hpp"
 #include "online/M/panel_resultado.hpp"
+#include "online/apuestas.hpp"
 #include "ui/boton.hpp"
 
 namespace online {
@@ -107,12 +108,7 @@ void FinalPartida::ponPanel() {
 
 void FinalPartida::pideRevancha() {
     if (partida_.apuesta > app_.Game.coronas) {
-        app_.MASTER.mensaje(
-            {.titulo = "CORONAS INSUFICIENTES",
-             .cuerpo =
-                 "Tus coronas no alcanzan para poder iniciar esta partida, adquiere más e intenta nuevamente",
-             .etiqueta1 = "Entendido!",
-             .imagen = Gesto::Noqueado});
+        app_.MASTER.mensaje(coronasInsuficientes());
         return;
     }
     botones_.revancha.remove();

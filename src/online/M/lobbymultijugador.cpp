@@ -55,7 +55,7 @@ Lobby::Lobby(App& app, const Group& grupo, AvisosDelLobby avisos)
 void Lobby::ponPestanas() {
     const ui::Pestanas pestanas(
         app_, grupo_,
-        {.rotulos = {{{.texto = "   Juega\nEn Línea", .dy = -6, .align = Align::Left},
+        {.rotulos = {{{.texto = "   Juega\nEn Línea", .size = 9, .dy = -5, .align = Align::Left},
                       {.texto = rotuloDeCategoria(posicionDeCategoria(app_.Game)), .size = 9, .dy = -3},
                       {.texto = "Ver Reglas"}}},
          .arriba = kCimaDelPanel,
