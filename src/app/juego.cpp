@@ -89,7 +89,7 @@ Juego::~Juego() = default;
 
 bool Juego::siembraRegistro(platform::Platform& plataforma, const std::string& json) {
     const std::optional<Registro> registro = shell::leeRegistro(json);
-    return registro && shell::Global(plataforma).guardaRegistro(*registro);
+    return registro && shell::Global(plataforma).sustituyeRegistro(*registro);
 }
 
 App& Juego::app() {

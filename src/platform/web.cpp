@@ -29,9 +29,7 @@ public:
         }
     }
 
-    bool busy() const override {
-        return std::ranges::any_of(calls_, [](const Call& call) { return !call.transfer.background(); });
-    }
+    bool busy() const override { return !calls_.empty(); }
 
 private:
     struct Call {

@@ -24,7 +24,7 @@ struct WebRequest {
     std::string uploadPath;    // a file whose bytes, as they are now, are the body
     std::string downloadPath;  // a file that a 2xx reply replaces whole
     bool progress = false;     // also report the Began and Progress phases
-    bool background = false;   // a long poll, which does not count as being busy
+    bool awaited = false;      // the player has asked for it and is waiting
 };
 
 struct WebEvent {
@@ -51,7 +51,7 @@ public:
     virtual void send(WebRequest request, WebListener listener) = 0;
     // Moves the transfers on and delivers their events.
     virtual void poll() = 0;
-    // Whether an ordinary request is still in flight.
+    // Whether a request is still in flight.
     virtual bool busy() const = 0;
 };
 

@@ -11,9 +11,9 @@
 
 namespace server {
 
-class Server::Parts {
+class Server::Wiring {
 public:
-    explicit Parts(const Config& config)
+    explicit Wiring(const Config& config)
         : store_(config.dataDir),
           relay_(live_, config.settings.connectKey, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
@@ -30,7 +30,7 @@ public:
         for (EventLoop* loop : loops()) loop->start();
     }
 
-    ~Parts() {
+    ~Wiring() {
         for (EventLoop* loop : loops()) loop->stop();
     }
 
@@ -87,16 +87,16 @@ private:
     std::uint16_t chatPort_ = 0;
 };
 
-Server::Server(const Config& config) : parts_(std::make_unique<Parts>(config)) {}
+Server::Server(const Config& config) : wiring_(std::make_unique<Wiring>(config)) {}
 
 Server::~Server() = default;
 
 std::uint16_t Server::httpPort() const {
-    return parts_->httpPort();
+    return wiring_->httpPort();
 }
 
 std::uint16_t Server::chatPort() const {
-    return parts_->chatPort();
+    return wiring_->chatPort();
 }
 
 }  // namespace server

@@ -19,8 +19,8 @@ public:
     std::uint16_t chatPort() const;
 
 private:
-    class Parts;
-    std::unique_ptr<Parts> parts_;
+    class Wiring;
+    std::unique_ptr<Wiring> wiring_;
 };
 
 }  // namespace server

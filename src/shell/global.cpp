@@ -40,7 +40,7 @@ std::string rota(std::string_view texto, int sentido) {
 Registro Global::cargaRegistro() {
     std::optional<Registro> registro = leeRegistro(loadTable(kRegistro).value_or(""));
     if (!registro) {
-        apartaRegistroIlegible();
+        apartaRegistro("ilegible", "El registro no se pudo leer");
         registro = Registro{.idioma = plataforma_.system.language() == "es" ? 1 : 2};
     }
     registro->ratiox = plataforma_.display.size().w / 320;
@@ -50,14 +50,20 @@ Registro Global::cargaRegistro() {
     return *registro;
 }
 
-void Global::apartaRegistroIlegible() {
+bool Global::sustituyeRegistro(const Registro& registro) {
+    return apartaRegistro("anterior", "Ya había un registro") && guardaRegistro(registro);
+}
+
+bool Global::apartaRegistro(const std::string& sufijo, const std::string& motivo) {
     platform::Files& archivos = plataforma_.files;
-    if (!archivos.exists(kRegistroEnDisco)) return;
+    if (!archivos.exists(kRegistroEnDisco)) return true;
     for (int numero = 1;; ++numero) {
-        const std::string aparte = std::string(kRegistroEnDisco) + ".ilegible-" + std::to_string(numero);
+        const std::string aparte =
+            std::string(kRegistroEnDisco) + '.' + sufijo + '-' + std::to_string(numero);
         if (archivos.exists(aparte)) continue;
-        archivos.rename(kRegistroEnDisco, aparte);
-        return plataforma_.console.log("El registro no se pudo leer; queda guardado como " + aparte);
+        if (!archivos.rename(kRegistroEnDisco, aparte)) return false;
+        plataforma_.console.log(motivo + "; queda guardado como " + aparte);
+        return true;
     }
 }
 

@@ -22,6 +22,8 @@ public:
     // decode is first moved aside.
     Registro cargaRegistro();
     bool guardaRegistro(const Registro& registro);
+    // For a record that comes from elsewhere: the saved one is moved aside, and the console says where.
+    bool sustituyeRegistro(const Registro& registro);
 
     // A table travels as its JSON text, which is not examined here.
     bool saveTable(std::string_view json, std::string_view nombre,
@@ -30,7 +32,8 @@ public:
                                          platform::Folder carpeta = platform::Folder::Documents) const;
 
 private:
-    void apartaRegistroIlegible();
+    // False if a saved record is still in its place.
+    bool apartaRegistro(const std::string& sufijo, const std::string& motivo);
 
     platform::Platform& plataforma_;
 };

@@ -87,6 +87,33 @@ void compara(App& app, const CopiaEnLaNube& copia) {
     ofreceEleccion(app, copia);
 }
 
+// The progress stays, and meets the new account's cloud copy as after any first sign-in.
+void cambiaDeCuenta(App& app) {
+    app.Game.idusuario.reset();
+    app.Game.idlogueo.reset();
+    app.Game.idjugador.reset();
+    app.Game.usuariossilenciados.clear();
+    app.guardaRegistro();
+    app.pantallas.loguea([&app] {
+        if (app.Game.idusuario) celebraConexion(app, Gesto::Encantado);
+    });
+}
+
+// Nothing else signs a player out, so one whose account is gone would be refused for good.
+void ofreceCambioDeCuenta(App& app) {
+    app.MASTER.mensaje(
+        {.titulo = "OTRA CUENTA",
+         .cuerpo =
+             "Entraste con una cuenta distinta de la que usa este juego.\n"
+             "Si perdiste la anterior puedes cambiar de cuenta: tu progreso se queda en el dispositivo.",
+         .etiqueta1 = "CAMBIAR",
+         .etiqueta2 = "AHORA NO",
+         .imagen = Gesto::Inquieto,
+         .alPulsar = [&app](int boton) {
+             if (boton == 1) cambiaDeCuenta(app);
+         }});
+}
+
 }  // namespace
 
 void entraEnLaNube(App& app) {
@@ -95,6 +122,7 @@ void entraEnLaNube(App& app) {
 }
 
 void callbacklistenerLogin(App& app, const Respuesta<RespuestaLogin>& respuesta) {
+    if (respuesta.otraCuenta) return ofreceCambioDeCuenta(app);
     if (respuesta.error) return app.log("error de conexion");
     if (!respuesta.datos) return;
     const auto& [proceso, fila] = *respuesta.datos;

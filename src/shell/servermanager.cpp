@@ -12,6 +12,7 @@ using std::to_string;
 
 constexpr const char* kBase = "/vuzezezuruza/php/";
 constexpr const char* kArchivoDeSubida = "upl.json";
+constexpr int kProhibido = 403;
 
 const char* siONo(bool si) {
     return si ? "si" : "no";
@@ -27,7 +28,8 @@ template <class T>
 WebListener leyendo(auto lee, Oyente<T> oyente) {
     if (!oyente) return {};
     return [lee, oyente = std::move(oyente)](const WebEvent& evento) {
-        oyente(evento.ok() ? Respuesta<T>{.datos = lee(evento.body)} : Respuesta<T>{.error = true});
+        if (evento.ok()) return oyente({.datos = lee(evento.body)});
+        oyente({.error = true, .otraCuenta = evento.status == kProhibido});
     };
 }
 
@@ -88,7 +90,10 @@ void ServerManager::envia(platform::WebRequest peticion, WebListener oyente) {
 
 void ServerManager::pide(const Peticion& peticion, WebListener oyente) {
     if (peticion.reloj) app_.MASTER.reloj();
-    envia({.method = platform::Method::Post, .url = direccion(peticion), .timeout = peticion.timeout},
+    envia({.method = platform::Method::Post,
+           .url = direccion(peticion),
+           .timeout = peticion.timeout,
+           .awaited = peticion.reloj},
           [this, reloj = peticion.reloj, oyente = std::move(oyente)](const WebEvent& evento) {
               if (reloj) app_.MASTER.hold();
               if (oyente) oyente(evento);

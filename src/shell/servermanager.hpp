@@ -18,8 +18,9 @@ struct App;
 
 template <class T>
 struct Respuesta {
-    bool error = false;      // no reply, or one whose status is not 2xx
-    std::optional<T> datos;  // nothing after an error, and for a reply that cannot be read
+    bool error = false;       // no reply, or one whose status is not 2xx
+    std::optional<T> datos;   // nothing after an error, and for a reply that cannot be read
+    bool otraCuenta = false;  // the error is that the device is signed in as somebody else
 };
 
 template <class T>

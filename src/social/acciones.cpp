@@ -12,8 +12,7 @@ constexpr Desenlace kSolicitado{
 constexpr Desenlace kSilenciado{
     "Usuario Silenciado",
     "Silenciado Satisfactoriamente\nSi deseas puedes activar sus notificaciones nuevamente en las opciones "
-    "de "
-    "ajustes del juego, lista de usuarios silenciados y listo!\nYa este jugador no podrá enviarte "
+    "de ajustes del juego, lista de usuarios silenciados y listo!\nYa este jugador no podrá enviarte "
     "notificaciones",
     "No pudimos silenciar a este jugador, favor intenta más tarde!"};
 constexpr Desenlace kActivado{
@@ -24,9 +23,8 @@ constexpr Desenlace kActivado{
 constexpr Desenlace kBloqueado{
     "Usuario Bloqueado",
     "Bloqueado Satisfactoriamente\nSi deseas puedes desbloquearlo en las opciones de ajustes del juego, "
-    "lista "
-    "de usuarios bloqueados y listo!\nYa este jugador no podrá enviarte notificaciones, invitación a juego y "
-    "desaparecerá de todas las tablas de puntuación.",
+    "lista de usuarios bloqueados y listo!\nYa este jugador no podrá enviarte notificaciones, invitación a "
+    "juego y desaparecerá de todas las tablas de puntuación.",
     "No pudimos bloquear a este jugador, favor intenta más tarde!"};
 constexpr Desenlace kReportado{
     "Usuario REPORTADO",

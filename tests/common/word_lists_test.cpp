@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,25 @@ TEST(WordLists, EveryEntryKeepsToItsListsForm) {
     const Palabras palabras(WORDS_FOLDER);
     for (const Form& form : kForms) checkList(palabras.lista(form.categoria), form);
     EXPECT_TRUE(palabras.lista(10).empty());
+}
+
+// No round deals from these, so their answers need not fit the keyboard or the board.
+TEST(WordLists, TheSpareTablesHoldWholeEntriesWithoutRepeats) {
+    for (const auto& [name, shortest, longest] :
+         {std::tuple{"inform.tsv", 80u, 290u}, {"palabrassubir.tsv", 20u, 200u}}) {
+        const auto entries = leeLista(std::filesystem::path(WORDS_FOLDER) / name);
+        EXPECT_FALSE(entries.empty()) << name;
+
+        const std::string file = std::string("words/") + name;
+        std::set<std::string> answers;
+        for (int line = 1; const EntradaPalabra& entry : entries) {
+            const testing::ScopedTrace where(file.c_str(), line++, entry.respuesta);
+            EXPECT_FALSE(entry.respuesta.empty()) << "A missing tab or invalid UTF-8";
+            EXPECT_TRUE(answers.insert(upper(entry.respuesta)).second) << "It is in the list twice";
+            EXPECT_GE(entry.definicion.size(), shortest);
+            EXPECT_LE(entry.definicion.size(), longest);
+        }
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using support::Subscriber;
 
 constexpr const char* kCruz = "botones/09.png";
 
-void pulsa(Subscriber& jugador, std::initializer_list<const char*> botones) {
+void pulsa(support::Player& jugador, std::initializer_list<const char*> botones) {
     for (const char* boton : botones) {
         jugador.waitAndPress(boton);
         jugador.wait(1100ms);
@@ -30,7 +30,7 @@ void buscaPorCodigo(Subscriber& jugador, const Subscriber& otro) {
     pulsa(jugador, {"BUSCAR"});
 }
 
-bool figura(Subscriber& jugador, const char* ambito, const std::string& nombre) {
+bool figura(support::Player& jugador, const char* ambito, const std::string& nombre) {
     pulsa(jugador, {"botones/11.png", ambito});
     EXPECT_TRUE(jugador.sees("botones/leader3.png"));
     const bool visto = jugador.sees(nombre);
@@ -131,6 +131,49 @@ TEST_F(Comunidad, SigningInFromTheRankingsReopensThem) {
     EXPECT_EQ(cleo.count("TODOS"), 1);
     cleo.waitAndPress(kCruz);
     cleo.waitFor("modosolitario.png");
+}
+
+// Her record names an account that this server does not have.
+struct SinSesion : testing::Test {
+    void entra(const char* boton) {
+        cleo.waitAndPress("Nombre");
+        cleo.type("Cleo");
+        cleo.press("Contraseña");
+        cleo.type("otra clave larga");
+        pulsa(cleo, {boton});
+    }
+
+    server::LocalServer servidor;
+    support::Player cleo{{.record = R"({"bienvenida":true,"idusuario":"1000000099","xp":9000})",
+                          .server = servidor.url(),
+                          .chat = servidor.chatAddress()}};
+};
+
+TEST_F(SinSesion, ACancelledRenewalComesBackOnlyForWhatThePlayerAsks) {
+    cleo.wait(7s);
+    pulsa(cleo, {"Cancelar"});
+    cleo.app().servermanager.updateLeaderboard(9000);
+    cleo.wait(1s);
+    EXPECT_FALSE(cleo.sees("Crear cuenta"));
+
+    pulsa(cleo, {"botones/21.png", "Cancelar"});
+    EXPECT_TRUE(cleo.seesPart("no pudimos conectar"));
+}
+
+TEST_F(SinSesion, ALostAccountIsChangedOnlyWhenThePlayerAgreesAndTheProgressStays) {
+    cleo.wait(7s);
+    entra("Crear cuenta");
+    pulsa(cleo, {"AHORA NO"});
+    EXPECT_EQ(cleo.app().Game.idusuario, "1000000099");
+
+    cleo.restart();
+    cleo.wait(7s);
+    entra("Entrar");
+    pulsa(cleo, {"CAMBIAR"});
+    entra("Entrar");
+    pulsa(cleo, {"Listo!"});
+    EXPECT_EQ(cleo.app().Game.xp, 9000);
+    EXPECT_TRUE(figura(cleo, "TODOS", "CLEO"));
 }
 
 }  // namespace

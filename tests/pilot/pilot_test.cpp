@@ -103,6 +103,28 @@ TEST_F(PilotTest, PlayersWhoKeepPaceShareTheirTime) {
     EXPECT_EQ(other.platform().clock.now(), 100ms);
 }
 
+TEST(StartingRecord, MovesEverySavedGameAsideAndSaysSo) {
+    const support::TempDir data;
+    support::ScriptedWeb web;
+    std::vector<std::string> log;
+    const auto startFrom = [&](const char* record) {
+        const Pilot pilot({.settings = platform::Settings::load(),
+                           .dataDir = data.path(),
+                           .record = record,
+                           .log = [&log](std::string_view line) { log.emplace_back(line); },
+                           .web = web.client()});
+    };
+    startFrom(R"({"xp":9000})");
+    const std::string saved = data / "documents/xlsm32v55.json";
+    const std::string first = platform::readFile(saved).value();
+
+    startFrom("{}");
+    startFrom("{}");
+
+    EXPECT_EQ(platform::readFile(saved + ".anterior-1"), first);
+    EXPECT_THAT(log, testing::Contains(testing::EndsWith(".anterior-2")));
+}
+
 TEST(MissingAsset, FailsTheNextCommandOnceAndTheTestInTheEnd) {
     auto player = std::make_unique<support::Player>();
     Interpreter interpreter(player->pilot());

@@ -38,8 +38,10 @@ TEST_F(Records, AProfileShowsThreeFieldsOfTheRecordAndNoEmail) {
     EXPECT_THAT(profile.body, Not(HasSubstr("example.org")));
     EXPECT_EQ(Json::parse(profile.json()["data"][0]["file"].get<std::string>()),
               (Json{{"xp", 3500}, {"nivel", 2}, {"palabrasvistas", 9}}));
-    EXPECT_TRUE(
-        beto.call("versus/getperfilporid.php", {{"id", "99"}, {"desde", beto.id}}).json()["data"].empty());
+    for (const char* nobody : {"99", "0", "123456789012345678901234567890"}) {
+        EXPECT_EQ(beto.call("versus/getperfilporid.php", {{"id", nobody}, {"desde", beto.id}}).body,
+                  R"({"data":[]})");
+    }
 }
 
 TEST_F(Records, ABadUploadChangesNothing) {

@@ -46,6 +46,26 @@ TEST_F(Ajustes, AGuestKeepsPreferencesOnTheDevice) {
     EXPECT_EQ(web.count("preferencias.php"), 0);
 }
 
+TEST_F(Ajustes, TheVolumePanelCoversTheSettingsAndClosesAlone) {
+    const Vec preferencia = sitio(kInvitaciones) - Vec{0, 20};
+    pulsa("botones/22.png");
+    const double efectos = sitio("30").y - 50;
+    ana.tap({sitio("30").x, efectos});
+    ana.tap({sitio("Apagar").x, sitio("Apagar").y - 50});
+    EXPECT_EQ(std::tuple(app.Game.maxefectos, app.Game.sonido), std::tuple(0.3, false));
+    EXPECT_EQ(std::tuple(app.Game.maxmusica, app.Game.musica), std::tuple(1.0, true));
+    ana.tap(preferencia);
+
+    pulsa(kCruz);
+    EXPECT_FALSE(ana.sees("Controla el Volumen"));
+    pulsa("botones/22.png");
+    EXPECT_TRUE(app.Game.sonido);
+    EXPECT_FALSE(ana.sees("Controla el Volumen"));
+    pulsa(kCruz);
+    EXPECT_FALSE(ana.sees("Ajustes"));
+    EXPECT_EQ(web.count("preferencias.php"), 0);
+}
+
 TEST_F(Ajustes, ALongListScrollsAndASilenceIsLiftedOnlyWhenTheServerAgrees) {
     app.Game.usuariossilenciados["8"] = true;
     web.answer("getusuariossilenciados.php", usuarios(8));

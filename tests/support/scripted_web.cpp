@@ -60,8 +60,7 @@ public:
     }
     void poll() override { web_.deliverReplies(); }
     bool busy() const override {
-        return std::ranges::any_of(web_.open_,
-                                   [](const Call& call) { return !call.held && !call.request.background; });
+        return std::ranges::any_of(web_.open_, [](const Call& call) { return !call.held; });
     }
 
 private:

@@ -26,7 +26,7 @@ std::optional<pilot::Options> parseOptions(std::span<const char* const> argument
     pilot::Options options;
     const std::vector<platform::OwnFlag> ownFlags{
         {"--seed", "N", "Where chance starts", [&](const auto& text) { options.seed = parseSeed(text); }},
-        {"--record", "FILE", "Plain JSON to start from",
+        {"--record", "FILE", "Plain JSON to start from; a saved game is moved aside",
          [&](const auto& path) { options.record = readRecord(path); }},
     };
     const auto flags =

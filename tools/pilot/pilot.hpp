@@ -31,7 +31,7 @@ struct Options {
     std::string dataDir;  // empty is the user's XDG places
     platform::Size pixels = kPhone;
     std::uint64_t seed = 1;
-    std::optional<std::string> record;  // plain JSON to start from, instead of what is saved
+    std::optional<std::string> record;  // plain JSON to start from; what is saved is moved aside
     bool launchedByNotification = false;
     platform::Console::Sink log;
     std::unique_ptr<platform::WebClient> web;  // stands in for the real network

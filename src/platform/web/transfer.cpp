@@ -37,10 +37,11 @@ bool mayBeRedirected(const WebRequest& request) {
     return request.body.empty() && std::ranges::none_of(request.headers, isCookie);
 }
 
-// A proxy cannot reach a server on this machine.
+// A proxy cannot reach a server on this machine, and must not see the password that is meant for one.
 std::string hostsWithoutProxy() {
     const char* users = std::getenv("no_proxy");
-    return std::string("localhost,127.0.0.1,::1,") + (users ? users : "");
+    if (!users) users = std::getenv("NO_PROXY");
+    return std::string("localhost,127.0.0.0/8,::1,") + (users ? users : "");
 }
 
 }  // namespace

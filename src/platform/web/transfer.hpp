@@ -20,7 +20,6 @@ public:
 
     // Null when the request cannot be sent at all.
     CURL* handle() const { return easy_.get(); }
-    bool background() const { return request_.background; }
 
     // The Began or Progress event that is due, for a request that asked for them.
     std::optional<WebEvent> progress();

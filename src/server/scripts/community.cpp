@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/text.hpp"
+
 namespace server {
 namespace {
 
@@ -73,8 +75,12 @@ Json profileByLoginId(const Call& call) {
     return profile(call, call.params.player("id"));
 }
 
+// The keypad takes any number of digits, and too many of them are just another number that nobody has.
 Json profileByNumber(const Call& call) {
-    return profile(call, PlayerId{call.params.integer("id")});
+    const std::string digits = call.params.required("id");
+    if (digits.find_first_not_of("0123456789") != digits.npos) Params::reject("id");
+    const auto number = common::parseInteger(digits);
+    return profile(call, number ? std::optional(PlayerId{*number}) : std::nullopt);
 }
 
 Json lobbyFriends(const Call& call) {

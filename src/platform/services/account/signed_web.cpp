@@ -18,7 +18,8 @@ void SignedWeb::send(WebRequest request, WebListener listener) {
 
     const Call call{std::move(request), std::move(listener), account_.cookie().value()};
     sendSigned(call.request, [this, call](const WebEvent& event) {
-        if (event.status == kUnauthorized && !gaveUp_) return renew(call, event);
+        const bool mayAsk = !gaveUp_ || call.request.awaited;
+        if (event.status == kUnauthorized && mayAsk) return renew(call, event);
         call.listener(event);
     });
 }
@@ -41,8 +42,8 @@ void SignedWeb::renew(const Call& call, const WebEvent& refusal) {
     if (renewedMeanwhile) return retry(call);
 
     account_.signIn("Tu sesión ha caducado. Vuelve a entrar.", [this, call, refusal](bool signedIn) {
+        gaveUp_ = !signedIn;
         if (signedIn) return retry(call);
-        gaveUp_ = true;
         call.listener(refusal);
     });
 }
@@ -50,7 +51,7 @@ void SignedWeb::renew(const Call& call, const WebEvent& refusal) {
 void SignedWeb::retry(const Call& call) {
     sendSigned(call.request, [this, listener = call.listener](const WebEvent& event) {
         // After a 403 the account is not the one that the record names. Were its cookie kept, no later
-        // run would get a 401 and offer the sheet again.
+        // request would get a 401 and offer the sheet again.
         if (event.status == kUnauthorized || event.status == kForbidden) {
             gaveUp_ = true;
             account_.cookie().forget();

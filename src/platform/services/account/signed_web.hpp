@@ -10,7 +10,8 @@ namespace platform {
 class Account;
 
 // A request that the server answers with 401 waits while the sign-in sheet renews the cookie, and is then
-// sent once more. When that does not help, or the player cancels, he is not asked again in this run.
+// sent once more. When that does not help, or the player cancels, only a request that he is waiting for
+// brings the sheet back.
 class SignedWeb final : public WebClient {
 public:
     SignedWeb(Account& account, std::string serverUrl)
