@@ -66,9 +66,10 @@ void ponFila(App& app, const Group& lista, int puesto, const FilaLider& lider, c
     fila.text({.text = nombreCorto(lider.nombre, 3),
                .font = fuente,
                .size = 7,
-               .at = {20, -9},
+               .at = {22, -10},
                .color = grey(0.3),
-               .maxWidth = 84,
+               .box = {90, 15},
+               .middle = true,
                .embossed = true});
     fila.image({.file = ranking.icono, .size = ranking.sizeDeIcono, .at = {0, 5}});
     ui::creanumeros(ui::formato(lider.puntos), 0.65, fila.group({9, -2}), {1, 0.5, 0});

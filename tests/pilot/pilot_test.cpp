@@ -67,7 +67,7 @@ TEST_F(PilotTest, TheSceneTellsWhatIsSeenAfterExactlyTheTimeWaited) {
 }
 
 TEST_F(PilotTest, AShotIsAPicture) {
-    const support::TempDir folder;
+    const server::TemporaryFolder folder;
     ASSERT_TRUE(obeys("shot " + folder / "a shot.png"));
     EXPECT_TRUE(platform::isPicture(platform::readFile(folder / "a shot.png").value()));
 }
@@ -104,7 +104,7 @@ TEST_F(PilotTest, PlayersWhoKeepPaceShareTheirTime) {
 }
 
 TEST(StartingRecord, MovesEverySavedGameAsideAndSaysSo) {
-    const support::TempDir data;
+    const server::TemporaryFolder data;
     support::ScriptedWeb web;
     std::vector<std::string> log;
     const auto startFrom = [&](const char* record) {

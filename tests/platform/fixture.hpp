@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/platform.hpp"
-#include "support/temp_dir.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 
 namespace platform {
 
@@ -42,7 +42,7 @@ protected:
 
     std::vector<std::string> notes;
     std::vector<std::string> log;
-    support::TempDir data;
+    server::TemporaryFolder data;
     Platform platform{{.dataDir = data.path(), .pixels = kPixels, .log = [this](std::string_view line) {
                            log.emplace_back(line);
                        }}};

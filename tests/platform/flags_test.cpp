@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/disk.hpp"
-#include "support/temp_dir.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 
 namespace platform {
 namespace {
@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    support::TempDir folder_;
+    server::TemporaryFolder folder_;
 };
 
 TEST_F(FlagsTest, FlagsOverrideTheFileWhichOverridesTheDefaults) {

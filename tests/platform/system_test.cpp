@@ -6,7 +6,7 @@ namespace {
 using SystemTest = PlatformTest;
 
 TEST_F(SystemTest, TheDeviceIdLastsAndIsItsOwn) {
-    const support::TempDir elsewhere;
+    const server::TemporaryFolder elsewhere;
     EXPECT_EQ(Platform({.dataDir = data.path()}).system.deviceId(), platform.system.deviceId());
     EXPECT_NE(Platform({.dataDir = elsewhere.path()}).system.deviceId(), platform.system.deviceId());
 }

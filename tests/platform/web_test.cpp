@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/disk.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 #include "support/loopback.hpp"
-#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -38,7 +38,7 @@ protected:
         return finish();
     }
 
-    support::TempDir folder;
+    server::TemporaryFolder folder;
     std::vector<WebEvent> events;
     std::unique_ptr<WebClient> web = makeWebClient();
 };

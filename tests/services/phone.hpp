@@ -8,7 +8,7 @@
 
 #include "platform/platform.hpp"
 #include "server/sandbox/local_server.hpp"
-#include "support/temp_dir.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 
 namespace services {
 
@@ -42,7 +42,7 @@ public:
     void awaitEvent(const std::string& event);
 
     platform::Settings settings;
-    support::TempDir data;
+    server::TemporaryFolder data;
 
 private:
     void listenToSocial();

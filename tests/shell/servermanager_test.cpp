@@ -16,7 +16,7 @@ using testing::StartsWith;
 // What a real socket receives when a game that has not been started up sends one request.
 std::string porElCable(const std::function<void(App&)>& pide) {
     Loopback servidor({Loopback::reply(200, "1")});
-    const support::TempDir datos;
+    const server::TemporaryFolder datos;
     platform::PlatformOptions opciones{
         .settings = platform::Settings::load(), .dataDir = datos.path(), .log = [](auto) {}};
     opciones.settings.useServer(servidor.url(""));

@@ -20,8 +20,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "pilot/pilot.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 #include "support/scripted_web.hpp"
-#include "support/temp_dir.hpp"
 
 namespace shell {
 struct App;
@@ -104,7 +104,7 @@ private:
     std::string screen() const;
 
     Device device_;
-    TempDir data_;
+    server::TemporaryFolder data_;
     std::vector<std::string> log_;
     std::shared_ptr<std::vector<Player*>> company_;  // all who keep pace, this one among them
     std::unique_ptr<pilot::Pilot> pilot_;

@@ -5,7 +5,7 @@
 
 #include "platform/platform.hpp"
 #include "platform/window.hpp"
-#include "support/temp_dir.hpp"
+#include "server/sandbox/temporary_folder.hpp"
 
 namespace {
 
@@ -45,7 +45,7 @@ private:
                                      .then = [this, piece] { flutter(piece); }});
     }
 
-    support::TempDir data_;
+    server::TemporaryFolder data_;
     Window window_{Window::Kind::Offscreen, kPhone};
     Platform platform_{{.dataDir = data_.path(), .pixels = kPhone}};
 };
