@@ -21,6 +21,9 @@ constexpr std::array kPreferencias{
 constexpr int kEncendida = 0;
 constexpr int kApagada = 1;
 
+// How far the two columns stand from the middle.
+constexpr double kColumna = 72;
+
 // Asked for at every use, since a cloud copy may replace the record while the popup is open.
 int& preferencia(Registro& Game, std::size_t indice) {
     if (!Game.preferencias) Game.preferencias = std::vector<int>(6, kEncendida);
@@ -37,8 +40,9 @@ public:
         const Bounds borde = ponPanel();
         const double techo = borde.top + 40;
         if (app.Game.idusuario) {
-            ponBotonDeLista("Silenciados", {app.centro.x - 80, borde.bottom - 22}, abreSilenciados);
-            ponBotonDeLista("Usuarios Bloqueados", {app.centro.x + 80, borde.bottom - 22}, abreBloqueados);
+            ponBotonDeLista("Silenciados", {app.centro.x - kColumna, borde.bottom - 25}, abreSilenciados);
+            ponBotonDeLista("Usuarios Bloqueados", {app.centro.x + kColumna, borde.bottom - 25},
+                            abreBloqueados);
         }
         shell::ponInterruptores(
             app, grupo,
@@ -95,7 +99,7 @@ private:
                       .size = 6,
                       .at = {titulo.bounds().centre().x, 12}});
         for (std::size_t i = 0; i < kPreferencias.size(); ++i) {
-            ponPreferencia(seccion.group({i % 2 == 0 ? -80 : 80, i < 2 ? 55 : 106}), i);
+            ponPreferencia(seccion.group({i % 2 == 0 ? -kColumna : kColumna, i < 2 ? 50 : 101}), i);
         }
         pintaCaras();
     }
@@ -105,13 +109,13 @@ private:
         boton.text({.text = kPreferencias.at(indice),
                     .font = fuente,
                     .size = 7,
-                    .at = {-34, 0},
+                    .at = {-32, 0},
                     .anchor = kLeft,
-                    .box = {92, 30},
+                    .box = {88, 30},
                     .align = Align::Left,
                     .middle = true});
         caras_.at(indice) =
-            boton.image({.file = ui::imagenDeGesto(Gesto::Tranquilo), .size = {36, 36}, .at = {-50, 0}});
+            boton.image({.file = ui::imagenDeGesto(Gesto::Tranquilo), .size = {36, 36}, .at = {-48, 0}});
         boton.onTouch([this, boton, indice](const Touch& toque) {
             tocaPreferencia(boton, indice, toque.phase);
             return true;

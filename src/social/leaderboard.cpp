@@ -66,13 +66,13 @@ void ponFila(App& app, const Group& lista, int puesto, const FilaLider& lider, c
     fila.text({.text = nombreCorto(lider.nombre, 3),
                .font = fuente,
                .size = 7,
-               .at = {22, -10},
+               .at = {24, -10},
                .color = grey(0.3),
-               .box = {90, 15},
+               .box = {86, 15},
                .middle = true,
                .embossed = true});
     fila.image({.file = ranking.icono, .size = ranking.sizeDeIcono, .at = {0, 5}});
-    ui::creanumeros(ui::formato(lider.puntos), 0.65, fila.group({9, -2}), {1, 0.5, 0});
+    ui::creanumeros(ui::formato(lider.puntos), 0.8, fila.group({10, -2}), {1, 0.5, 0});
 
     ui::pulsable(app, fondo, [&app, id = lider.idlogueo] { perfil::nuevo(app, id); },
                  {.crece = true, .saltarin = marco});

@@ -12,7 +12,8 @@ namespace {
 
 using shell::MensajeBuzon;
 
-constexpr Size kLista{301.9, 352};
+// It ends above the frame's gilt corners.
+constexpr Size kLista{301.9, 346};
 
 // The requester hears of it only once the friendship stands.
 void acepta(App& app, const MensajeBuzon& solicitud, shell::OyenteDeExito oyente) {
@@ -29,14 +30,23 @@ void acepta(App& app, const MensajeBuzon& solicitud, shell::OyenteDeExito oyente
         });
 }
 
-void ponLinea(const Group& fila, const std::string& texto, double letra, double y, Color color) {
-    fila.text({.text = texto,
+// The title keeps to one line, since the body starts right under it.
+void ponTextos(const Group& fila, const MensajeBuzon& mensaje) {
+    fila.text({.text = mensaje.titulo,
                .font = fuente,
-               .size = letra,
-               .at = {50, y},
+               .size = 8,
+               .at = {54, -7},
                .anchor = kLeft,
-               .color = color,
-               .box = {180, 20},
+               .color = grey(0.1),
+               .maxWidth = 180,
+               .embossed = true});
+    fila.text({.text = mensaje.cuerpo,
+               .font = fuente,
+               .size = 6,
+               .at = {54, 8},
+               .anchor = kLeft,
+               .color = grey(0.3),
+               .box = {180, 18},
                .align = Align::Left,
                .embossed = true});
 }
@@ -100,10 +110,9 @@ private:
     void ponFila(const MensajeBuzon& mensaje) {
         const Group fila = lista_.group();
         fila.image(
-            {.file = "btnncategoria.png", .size = {294.98, 41.65}, .at = {kLista.w / 2, 0}, .alpha = 0.4});
-        ponLinea(fila, mensaje.titulo, 8, 0, grey(0.1));
-        ponLinea(fila, mensaje.cuerpo, 6, 10, grey(0.3));
-        ponRemitente(app_, fila, mensaje.desde, {24, 2});
+            {.file = "btnncategoria.png", .size = {282, 41.65}, .at = {kLista.w / 2, 0}, .alpha = 0.4});
+        ponTextos(fila, mensaje);
+        ponRemitente(app_, fila, mensaje.desde, {32, 1});
 
         const auto quita = fila.guard([this, fila](bool exito) {
             if (!exito) return;
