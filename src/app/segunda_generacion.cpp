@@ -12,13 +12,18 @@ using online::Lado;
 using online::PaqueteJugada;
 
 online::partidaDAT partidaDeMuestra() {
-    return {.partida = {.palabra = "SANTO DOMINGO",
-                        .pista = "Capital de la República Dominicana. Fundada a orillas del río Ozama, guarda la "
-                                 "primera catedral y la primera universidad de América.",
-                        .turno = "ana"},
-            .oponente = {.ganados = 31, .perdidos = 18, .nombre = "Beto el Bárbaro", .usuario = "beto",
-                         .patibuleraseleccionada = 3, .caraseleccionada = 5},
-            .yo = {.ganados = 12, .perdidos = 7, .nombre = "Ana", .usuario = "ana"}};
+    return {
+        .partida = {.palabra = "SANTO DOMINGO",
+                    .pista = "Capital de la República Dominicana. Fundada a orillas del río Ozama, guarda la "
+                             "primera catedral y la primera universidad de América.",
+                    .turno = "ana"},
+        .oponente = {.ganados = 31,
+                     .perdidos = 18,
+                     .nombre = "Beto el Bárbaro",
+                     .usuario = "beto",
+                     .patibuleraseleccionada = 3,
+                     .caraseleccionada = 5},
+        .yo = {.ganados = 12, .perdidos = 7, .nombre = "Ana", .usuario = "ana"}};
 }
 
 // What a button of the main menu would do before it opened a screen.
@@ -39,10 +44,13 @@ Callback vuelveAlMenu(App& app, const Group& pantalla) {
 // A match whose room echoes every move, against an opponent who finds one more letter a turn.
 class PartidaDeMuestra {
 public:
-    PartidaDeMuestra(App& app, const Group& grupo, social::Notificaciones& notificaciones) : app_(app), grupo_(grupo) {
+    PartidaDeMuestra(App& app, const Group& grupo, social::Notificaciones& notificaciones)
+        : app_(app), grupo_(grupo) {
         const auto burbuja = [&notificaciones](const online::Nubecita& nubecita) {
             notificaciones.nuevo({.tipo = social::Notificacion::Tipo::Burbuja,
-                                  .titulo = nubecita.titulo, .im = nubecita.im, .propio = true});
+                                  .titulo = nubecita.titulo,
+                                  .im = nubecita.im,
+                                  .propio = true});
         };
         partida_ = aparecio::nuevo(app, grupo, grupo.group(), partidaDeMuestra(),
                                    {.enviamensaje = [this](const auto& paquete) { responde(paquete); },
@@ -84,8 +92,8 @@ void abreAnimaOnline(App& app, online::AvancePartida final) {
     dejaElMenu(app, Patra::ArribaTienda);
     const Group grupo = app.stage.group();
     const online::DatosPartida partida = partidaDeMuestra().partida;
-    const auto animacion = AnimaOnline::nuevo(app, grupo, grupo, {.word = partida.palabra, .definicion = partida.pista},
-                                              vuelveAlMenu(app, grupo));
+    const auto animacion = AnimaOnline::nuevo(
+        app, grupo, grupo, {.word = partida.palabra, .definicion = partida.pista}, vuelveAlMenu(app, grupo));
     const auto avanza = [&](Millis delay, online::AvancePartida avance) {
         app.manager.after(delay, grupo, [animacion, avance] { animacion.get()->Update(avance); });
     };
@@ -108,7 +116,8 @@ void abreTablero(App& app) {
 
 }  // namespace
 
-std::vector<Modulo> muestrasDeSegundaGeneracion(App& app, Multiplayer& multiplayer, social::Notificaciones& notificaciones) {
+std::vector<Modulo> muestrasDeSegundaGeneracion(App& app, Multiplayer& multiplayer,
+                                                social::Notificaciones& notificaciones) {
     return {
         {"multiplayer",
          [&app, &multiplayer] {
