@@ -8,8 +8,11 @@ Group nuevo(App& app, const Group& padre) {
     const Group grupo = padre.group();
     const Group figura = grupo.group();
     const Vec cara{app.centro.x, 0.45 * app.H};
-    figura.image({.file = ui::imagenDeCara(app.Game.caraseleccionada), .size = ui::kTamanoDeCara, .at = cara})
-        .setCorners({.topLeft = {30, -20}, .bottomLeft = {30, -10}, .topRight = {0, 20}});
+    for (const std::string& capa :
+         {ui::imagenDeCara(app.Game.caraseleccionada), ui::imagenDeGesto(Gesto::Tranquilo)}) {
+        figura.image({.file = capa, .size = ui::kTamanoDeCara, .at = cara})
+            .setCorners({.topLeft = {30, -20}, .bottomLeft = {30, -10}, .topRight = {0, 20}});
+    }
 
     const auto brazo = [&](double lado) {
         return figura.image({.file = "brazo.png", .size = {29, 26.5}, .at = cara + Vec{lado, 20}});

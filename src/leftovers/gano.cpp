@@ -1,5 +1,7 @@
 #include "leftovers/gano.hpp"
 
+#include <algorithm>
+
 #include "shell/niveles.hpp"
 #include "solo/definicion.hpp"
 #include "solo/paquetes.hpp"
@@ -32,7 +34,8 @@ constexpr std::array<Salida, 3> kSalidas{{{Eleccion::Menu, "menu.png", "menu0.pn
                                           {Eleccion::Siguiente, "play.png", "play0.png", 70, 0ms, 200ms}}};
 
 void ponPalabra(const Group& textos, const std::string& palabra, const std::string& definicion) {
-    const double bajada = solo::bajadaDeTexto(definicion);
+    // Any higher, the title would run into the roller and the word into the title.
+    const double bajada = std::max<double>(10, solo::bajadaDeTexto(definicion));
     textos.text({.text = "Palabra Completada",
                  .font = fuente2,
                  .size = 17,

@@ -41,8 +41,13 @@ void abre(App& app, const Group& pantalla, const Salidas& salidas) {
     const Group panel = pantalla.group();
     ui::velo(app, panel, 0.7);
     panel.image({.file = "cuadro.png", .at = app.centro});
-    panel.text(
-        {.text = "PAUSA", .font = fuente2, .size = 42, .at = app.centro - Vec{0, 50}, .color = {1, 0.6, 0}});
+    panel.text({.text = "PAUSA",
+                .font = fuente2,
+                .size = 42,
+                .at = app.centro - Vec{0, 50},
+                .color = {1, 0.6, 0},
+                .embossed = true,
+                .emboss = kRelieveNegro});
 
     const auto sitio = [&app](double x) { return app.centro + Vec{x, 35}; };
     ponBoton(app, panel, "menu", sitio(-87),

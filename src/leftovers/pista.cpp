@@ -16,12 +16,14 @@ constexpr double kAlto = 230;
 void abre(App& app, const Group& pantalla, const std::string& texto) {
     const Group cortina = solo::abreCortina(app, pantalla, 0.75);
     cortina.rect({.size = {app.W, kAlto}, .at = {0, kCima}, .anchor = kTopLeft});
+    cortina.image({.file = "botones/linea.png", .size = {app.W, 8.5}, .at = {app.centro.x, kCima + kAlto}});
+    const double cima = 40 + solo::bajadaDeTexto(texto);
     cortina.text({.text = texto,
                   .font = fuenteGotica,
                   .size = 14,
-                  .at = {app.centro.x, kCima + 40 + solo::bajadaDeTexto(texto)},
+                  .at = {app.centro.x, kCima + cima},
                   .anchor = kTop,
-                  .box = {300, 200}});
+                  .box = {300, kAlto - cima - 10}});
     ui::boton(app, cortina, {.imagen = "btncerrar.png", .at = {app.W - 22, kCima + 22}, .tacto = ui::kInerte},
               [&app, cortina] { solo::cierraCortina(app, cortina); });
 }

@@ -8,24 +8,32 @@ namespace {
 
 constexpr double kWidth = 264;
 constexpr double kTextWidth = kWidth - 32;
-constexpr double kTitleHeight = 46;
 constexpr double kGap = 16;
-constexpr double kButtonHeight = 42;
+constexpr double kButtonHeight = 36;
 
 }  // namespace
 
 void showAlert(Display& display, const std::string& title, const std::string& text,
                const std::string& button) {
-    const TextSpec body{
-        .text = text, .size = 14, .at = {0, kTitleHeight}, .anchor = kTop, .box = {kTextWidth, 0}};
-    const double height = kTitleHeight + display.measure(body).h + kGap + kButtonHeight;
+    const TextSpec heading{.text = title,
+                           .size = 18,
+                           .at = {0, kGap},
+                           .anchor = kTop,
+                           .color = kSheetHeading,
+                           .box = {kTextWidth, 0}};
+    const double bodyTop = kGap + display.measure(heading).h + kGap / 2;
+    const TextSpec body{.text = text, .size = 14, .at = {0, bodyTop}, .anchor = kTop, .box = {kTextWidth, 0}};
+    const double buttonTop = bodyTop + display.measure(body).h + kGap;
 
     const Group sheet = openSheet(display);
-    const Group box = sheet.group({0, -height / 2});
-    box.rect({.size = {kWidth, height}, .anchor = kTop, .color = kSheetPaper});
-    box.text({.text = title, .size = 18, .at = {0, kTitleHeight / 2 + 2}, .maxWidth = kTextWidth});
+    const Group box = addSheetCard(sheet, {kWidth, buttonTop + kButtonHeight + kGap});
+    box.text(heading);
     box.text(body);
-    addSheetButton(box, {button, {kWidth, kButtonHeight}, {0, height - kButtonHeight / 2}},
+    addSheetButton(box,
+                   {.label = button,
+                    .size = {kTextWidth, kButtonHeight},
+                    .at = {0, buttonTop + kButtonHeight / 2},
+                    .primary = true},
                    [sheet] { sheet.remove(); });
 }
 

@@ -5,12 +5,19 @@
 
 namespace platform {
 
+// Whole numbers, both ends included.
+struct Range {
+    int low;
+    int high;
+};
+
 class Random {
 public:
     explicit Random(std::uint64_t seed) : state_(seed) {}
 
     // A whole number from `low` to `high`, both included, each as likely as the others.
     int between(int low, int high);
+    int within(Range range) { return between(range.low, range.high); }
     bool oneIn(int chances) { return between(1, chances) == 1; }
 
     // One element of a list that is not empty.

@@ -11,11 +11,16 @@ class Display;
 Group openSheet(Display& display, double dimming = 0.6);
 
 inline constexpr Color kSheetPaper = rgb(251, 243, 222);
+inline constexpr Color kSheetHeading = rgb(143, 33, 29);
+
+// The framed card that a sheet is written on, centred; the group's origin is the middle of its top edge.
+Group addSheetCard(const Group& sheet, Size size);
 
 struct SheetButton {
     std::string label;
     Size size;
     Vec at;
+    bool primary = false;  // the one that the sheet suggests
 };
 
 void addSheetButton(const Group& box, const SheetButton& button, std::function<void()> onRelease);

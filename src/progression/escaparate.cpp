@@ -14,6 +14,7 @@ constexpr Color kRojo{1, 0.2, 0.2};
 constexpr Color kOro{0.98, 0.86, 0.45};
 
 struct Estilo {
+    std::array<double, 2> filas;
     const char* marco;
     Size sizeDelMarco;
     Size sizeDelAro;
@@ -24,6 +25,7 @@ struct Estilo {
 };
 
 constexpr Estilo kEstiloDeCaras{
+    .filas = {70, 200},
     .marco = "botoncirculointermitente.png",
     .sizeDelMarco = {70, 70},
     .sizeDelAro = {79, 79},
@@ -32,7 +34,8 @@ constexpr Estilo kEstiloDeCaras{
     .cuandoSeAbre = "Esta Carita se desbloquea al momento que hayas alcanzado el nivel",
     .conforme = "Está Bien!"};
 
-constexpr Estilo kEstiloDePatibuleras{.marco = "marcopatibulera.png",
+constexpr Estilo kEstiloDePatibuleras{.filas = {70, 220},
+                                      .marco = "marcopatibulera.png",
                                       .sizeDelMarco = {78, 102},
                                       .sizeDelAro = {86, 110},
                                       .altoDelRetrato = 88,
@@ -52,18 +55,19 @@ struct Sitio {
 Sitio sitioDe(const App& app, const ElementoDesbloqueable& elemento) {
     const int indice = elemento.slot - 1;
     if (elemento.tipo == Tipo::Cara) {
-        const Vec centro{app.margen.x + 40 + 80 * (indice % 4), indice < 4 ? 70 : 200};
+        const Vec centro{app.margen.x + 40 + 80 * (indice % 4), kEstiloDeCaras.filas.at(indice / 4)};
         return {centro, centro + Vec{20, 20}};
     }
     constexpr std::array<double, shell::kPatibuleras> kX{70, 160, 250, 100, 210};
     constexpr std::array<double, shell::kPatibuleras> kDesvio{7, 0, 4, 2, 8};
-    const Vec centro{kX.at(indice) * app.ratiox, indice < 3 ? 70 : 220};
+    const Vec centro{kX.at(indice) * app.ratiox, kEstiloDePatibuleras.filas.at(indice / 3)};
     return {centro, centro + Vec{kDesvio.at(indice), -50}};
 }
 
 class Escaparate {
 public:
     Escaparate(App& app, const Group& vista, Tipo tipo) : app_(app), vista_(vista), estilo_(estiloDe(tipo)) {
+        for (const double fila : estilo_.filas) ponEstante(fila + estilo_.sizeDelMarco.h / 2 - 2);
         for (const ElementoDesbloqueable& elemento : kElementos) {
             if (elemento.tipo == tipo) ponCasilla(elemento);
         }
@@ -76,6 +80,10 @@ private:
         ElementoDesbloqueable elemento;
         Image aro;
     };
+
+    void ponEstante(double y) const {
+        vista_.image({.file = "estante.png", .size = {app_.W, 26}, .at = {0, y}, .anchor = kTopLeft});
+    }
 
     void ponCasilla(const ElementoDesbloqueable& elemento) {
         const Sitio sitio = sitioDe(app_, elemento);

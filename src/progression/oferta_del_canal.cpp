@@ -12,6 +12,7 @@ constexpr int kPistasDePremio = 3;
 constexpr int kPaginasParaElPremio = 6;
 constexpr double kLado = 241.5;
 constexpr double kCabecera = 60;
+constexpr Color kPergamino = rgb(241, 217, 166);
 
 void premia(App& app) {
     app.MASTER.mensaje({.titulo = "Oferta Cargada\nSatisfactoriamente!",
@@ -30,7 +31,7 @@ void premia(App& app) {
 class Visita {
 public:
     Visita(App& app, const Group& grupo) : app_(app), grupo_(grupo) {
-        ui::velo(app_, grupo_, 1, kWhite);
+        ui::velo(app_, grupo_, 1, kPergamino);
         muestraTras(4000ms, grupo_.text({.text = "CONFIRMANDO SUSCRIPCIÓN",
                                          .font = fuente,
                                          .size = 12,

@@ -74,11 +74,12 @@ private:
                                .at = {0, 22},
                                .color = kRojoOscuro,
                                .embossed = true});
+        panel_.image({.file = "regalos.png", .at = {0, 100}});
         estado_ = panel_.text({.text = "...Buscando tus regalos...",
                                .font = fuente,
                                .size = 14,
                                .at = {0, 100},
-                               .box = {260, 100},
+                               .box = {184, 76},
                                .middle = true});
     }
 

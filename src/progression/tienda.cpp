@@ -2,6 +2,7 @@
 
 #include "progression/escaparate.hpp"
 #include "progression/ofertasyrecompensas.hpp"
+#include "progression/retrato.hpp"
 #include "ui/paneles.hpp"
 #include "ui/pestanas.hpp"
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr double kArriba = 165;
 constexpr double kAltoDeBarra = 24;
+constexpr ElementoDesbloqueable kTendero{Tipo::Cara, 4};
 
 // One count of the top bar, which swells when it finds that the record has changed.
 struct Contador {
@@ -70,10 +72,12 @@ private:
     }
 
     void ponVentajas(const Group& vista) {
+        vista.image({.file = "puesto.png", .at = {app_.centro.x, 0}, .anchor = kTop});
+        ponRetrato(vista, kTendero, {.at = {app_.centro.x, 168}, .alto = 103});
+
         const auto pon = [&](const Group& widget, double x) {
             vista.insert(widget);
-            // A widget is drawn in the screen's units, not in the view's.
-            widget.setPosition({x, -kArriba});
+            widget.setX(x);
         };
         pon(ofertasyrecompensas::newBombillo(app_, 120), 110);
         pon(ofertasyrecompensas::newLetra(app_, 120), -100);

@@ -55,9 +55,10 @@ void celebraElemento(App& app, const Group& paso, const ElementoDesbloqueable& e
     const Group popup = paso.group();
     const Image velo = ui::velo(app, popup, 0.8);
     ponFiesta(app, popup);
+    // A device's chains end behind the large ribbon, so that it hangs from it.
+    ponRetrato(popup, elemento, {.at = foco(app), .alto = elemento.tipo == Tipo::Cara ? 130.0 : 205.0});
     ponCinta(popup, {"ribbon.png", foco(app) - Vec{0, 115}, "Elemento Desbloqueado", 14, 190});
-    ponCinta(popup, {"miniribbon.png", foco(app) + Vec{0, 105}, "Puedes activarlo en la tienda", 8, 130});
-    ponRetrato(popup, elemento, {.at = foco(app), .alto = elemento.tipo == Tipo::Cara ? 120.0 : 160.0});
+    ponCinta(popup, {"miniribbon.png", foco(app) + Vec{0, 128}, "Puedes activarlo en la tienda", 8, 130});
 
     app.manager.to(velo, {.alpha = 0.01, .time = 1500ms, .delay = 3000ms});
     despide(app, popup, 5000ms, {velo});
@@ -65,7 +66,8 @@ void celebraElemento(App& app, const Group& paso, const ElementoDesbloqueable& e
 
 void celebraNivel(App& app) {
     const Group popup = app.stage.group();
-    const Image velo = ui::velo(app, popup, 0.01);
+    // A pale wash, because straight over the end screen's dark veil the golden light turns brown.
+    const Image velo = ui::velo(app, popup, 0.85, {1, 0.95, 0.7});
     ponFiesta(app, popup);
     ponCinta(popup, {"miniribbon.png", app.centro, "Subiste de Nivel", 14, 130});
     const Vec medalla = app.centro - Vec{0, 54};

@@ -18,14 +18,27 @@ void ponEnlace(App& app, const Group& grupo, const char* texto, double y, const 
         {.suena = false, .salta = false, .alTocar = [&app, enlace] { ui::pop(app, enlace, 1.1, 500ms); }});
 }
 
+void ponPanel(const App& app, const Group& popup, Vec sitio) {
+    constexpr Vec kTitulo{0, 20 - kLado / 2};
+    const Group panel = popup.group(sitio);
+    panel.image({.file = "recuadrorojo.png", .size = {kLado, kLado}});
+    panel.image({.file = "cartela.png", .size = {190, 38}, .at = kTitulo - Vec{0, 1}});
+    ui::entraRebotando(app, panel);
+    popup.text({.text = "Bienvenid@",
+                .font = fuente,
+                .size = 24,
+                .at = sitio + kTitulo,
+                .color = kRojoOscuro,
+                .embossed = true});
+}
+
 void ponTextos(App& app, const Group& grupo) {
+    grupo.image({.file = "consejo.png", .at = {0, -54}, .anchor = kTop});
     grupo.text({.text = "Algunos Tips e Informaciones\n----- --  --  ------",
                 .font = fuente,
                 .size = 12,
                 .color = {1, 0.7, 0},
-                .box = {260, 100},
-                .embossed = true,
-                .emboss = {kInk, kInk}});
+                .box = {260, 100}});
     grupo.text({.text = "En el Teclado del juego la 'N', también es 'Ñ', tenlo muy pendiente...",
                 .font = fuente,
                 .size = 10,
@@ -49,13 +62,7 @@ void newBienvenida(App& app) {
     ui::veloTardio(app, popup, 0.7, 1000ms);
 
     const Vec sitio{app.centro.x, 0.6 * app.H};
-    ui::entraRebotando(app, popup.image({.file = "recuadrorojo.png", .size = {kLado, kLado}, .at = sitio}));
-    popup.text({.text = "Bienvenid@",
-                .font = fuente,
-                .size = 24,
-                .at = sitio + Vec{0, 20 - kLado / 2},
-                .color = kRojoOscuro,
-                .embossed = true});
+    ponPanel(app, popup, sitio);
 
     // Measured from the screen's centre, but never so far above the panel's that it meets the title.
     const Group contenido = popup.group({app.centro.x, std::max(app.centro.y, sitio.y - 57)});

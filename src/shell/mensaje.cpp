@@ -8,6 +8,14 @@ namespace {
 
 constexpr Size kPapiro{243.2, 296.4};
 
+void ponPapiro(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& contenido) {
+    const Group papiro = caja.group(lienzo.centro);
+    papiro.image({.file = "papiro.png", .size = kPapiro});
+    papiro.image({.file = "filigrana.png", .size = kPapiro});
+    if (!contenido.imagen) papiro.image({.file = "sello.png", .at = {0, -60}});
+    ui::entraRebotando(lienzo, papiro);
+}
+
 void ponTextos(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& contenido) {
     // A title of two lines grows downwards, clear of the parchment's roller.
     caja.text({.text = contenido.titulo,
@@ -22,6 +30,7 @@ void ponTextos(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& conte
                .size = 9,
                .at = lienzo.centro + Vec{0, contenido.imagen ? 40 : 30},
                .box = {170, 120},
+               .middle = true,
                .embossed = true});
 }
 
@@ -48,7 +57,7 @@ void ponBotones(const ui::Lienzo& lienzo, const Group& caja, const Mensaje& cont
 Group mensaje(const ui::Lienzo& lienzo, const Mensaje& contenido) {
     const Group caja = lienzo.stage.group();
     ui::velo(lienzo, caja, 0.8);
-    ui::entraRebotando(lienzo, caja.image({.file = "papiro.png", .size = kPapiro, .at = lienzo.centro}));
+    ponPapiro(lienzo, caja, contenido);
     ponTextos(lienzo, caja, contenido);
     if (const auto& imagen = contenido.imagen) {
         caja.image({.file = imagen->file, .size = imagen->size, .at = lienzo.centro - Vec{0, 60}});

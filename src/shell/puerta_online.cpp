@@ -38,13 +38,13 @@ std::optional<Mensaje> impedimento(App& app) {
                        "Al parecer tienes problemas con tu conexion, favor verifica y reinicia el juego!",
                        "Ok, Gracias!"};
     }
-    if (estado->multijugador == 0) {
+    if (estado->multijugador == EstadoDelServicio::Modo::Apagado) {
         return Mensaje{"Fuera de Servicio",
                        "Por el momento hemos desactivado el modo multijugador, cuando vuelva a estar "
                        "disponible te enterarás!",
                        "Ok, Gracias!"};
     }
-    if (estado->multijugador == 2) {
+    if (estado->multijugador == EstadoDelServicio::Modo::EnMantenimiento) {
         return Mensaje{
             "MANTENIMIENTO",
             "Estamos dándole mantenimiento a nuestros servidores, por favor intenta a jugar más tarde!",

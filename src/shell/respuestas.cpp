@@ -59,6 +59,12 @@ MensajeBuzon::Tipo tipoDeMensaje(const Valor& fila) {
                                                : MensajeBuzon::Tipo::Otro;
 }
 
+EstadoDelServicio::Modo modoMultijugador(const Valor& estado) {
+    using enum EstadoDelServicio::Modo;
+    const auto numero = numeroDe(estado, "multijugador");
+    return numero == 0 ? Apagado : numero == 2 ? EnMantenimiento : Abierto;
+}
+
 }  // namespace
 
 std::optional<RespuestaLogin> leeLogin(std::string_view cuerpo) {
@@ -194,8 +200,7 @@ std::optional<std::int64_t> leeAfectados(std::string_view cuerpo) {
 std::optional<EstadoDelServicio> leeEstado(std::string_view cuerpo) {
     return desde<EstadoDelServicio>(cuerpo, [](const Valor& objeto) {
         const Valor& actualiza = campo(objeto, "actualiza");
-        return EstadoDelServicio{numeroDe(objeto, "multijugador"),
-                                 !actualiza.is_null() && actualiza != false};
+        return EstadoDelServicio{modoMultijugador(objeto), !actualiza.is_null() && actualiza != false};
     });
 }
 

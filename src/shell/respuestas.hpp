@@ -112,7 +112,9 @@ struct Historial {
 };
 
 struct EstadoDelServicio {
-    std::optional<std::int64_t> multijugador;  // 0 off, 2 maintenance, anything else open
+    enum class Modo { Abierto, Apagado, EnMantenimiento };
+
+    Modo multijugador = Modo::Abierto;
     bool actualiza = false;
 };
 

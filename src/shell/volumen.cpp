@@ -66,9 +66,9 @@ void ponPasos(App& app, const Group& fila, const Canal& canal, const char* font)
 }
 
 void ponApagador(App& app, const Group& fila, const Canal& canal, double letra) {
-    const Group boton = fila.group({284, 2});
-    const Image fondo = boton.image({.file = "btnrendirse.png", .size = {48, 24.8}});
-    const Text rotulo = boton.text({.font = fuente, .size = letra, .maxWidth = 40, .embossed = true});
+    const Group boton = fila.group({279, 2});
+    const Image fondo = boton.image({.file = "btnrendirse.png", .size = {43, 24.8}});
+    const Text rotulo = boton.text({.font = fuente, .size = letra, .maxWidth = 38, .embossed = true});
     const auto refresca = [&app, canal, fondo, rotulo] {
         const bool encendido = app.Game.*canal.encendido;
         fondo.setGrey(encendido);

@@ -3,13 +3,17 @@
 #include "shell/app.hpp"
 
 namespace shell {
+namespace {
 
+// Plays the next prompt of the cycle.
 void heytu(App& app) {
     std::optional<int>& lavox = app.Game.lavox;
     const bool sigue = lavox && *lavox < static_cast<int>(Sonido::UltimaVoz);
     lavox = sigue ? *lavox + 1 : static_cast<int>(Sonido::PrimeraVoz);
     app.MASTER.suena(static_cast<Sonido>(*lavox));
 }
+
+}  // namespace
 
 void iniciaVozDeEspera(App& app) {
     int& conteo = app.MASTER.CONTEOBARBARO;

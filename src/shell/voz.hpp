@@ -7,7 +7,5 @@ struct App;
 
 // Lays the watch layer above what exists now, and starts counting for the rest of the run.
 void iniciaVozDeEspera(App& app);
-// Plays the next prompt of the cycle.
-void heytu(App& app);
 
 }  // namespace shell

@@ -8,15 +8,10 @@
 namespace ui {
 
 struct Destellos {
-    // Whole numbers, both ends included.
-    struct Tramo {
-        int desde;
-        int hasta;
-    };
     // How far a sparkle flies along one axis: within one of the two, each as likely as the other.
-    using Deriva = std::array<Tramo, 2>;
+    using Deriva = std::array<platform::Range, 2>;
 
-    Tramo lado{10, 20};
+    platform::Range lado{10, 20};
     Deriva x{{{-40, -10}, {40, 100}}};
     Deriva y{{{-40, -10}, {40, 100}}};
     Vec origen;  // from the object's position

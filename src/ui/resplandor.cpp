@@ -12,28 +12,25 @@ constexpr std::array<Color, 20> kPaleta{{
     {0.5, 0, 0.6},   {0.7, 0.5, 0},   {0.2, 0.2, 0.6}, {0, 0, 0.8},   {0, 0.8, 0},
 }};
 
-struct Rango {
-    int desde;
-    int hasta;
-};
+using platform::Range;
 
 struct Vuelo {
-    Rango x;
-    Rango y;
-    Rango milisegundos;
+    Range x;
+    Range y;
+    Range milisegundos;
 };
 
 constexpr Vuelo kVueloDeBola{.x = {30, 290}, .y = {105, 350}, .milisegundos = {600, 1000}};
 constexpr Vuelo kVueloDeChispa{.x = {60, 280}, .y = {100, 380}, .milisegundos = {300, 600}};
-constexpr Rango kEspera{100, 500};
+constexpr Range kEspera{100, 500};
 
 void lanza(const Lienzo& lienzo, const Image& pieza, const Vuelo& vuelo) {
-    const auto azar = [&](Rango rango) { return lienzo.random.between(rango.desde, rango.hasta); };
-    lienzo.manager.to(pieza, {.x = azar(vuelo.x),
-                              .y = azar(vuelo.y),
+    platform::Random& azar = lienzo.random;
+    lienzo.manager.to(pieza, {.x = azar.within(vuelo.x),
+                              .y = azar.within(vuelo.y),
                               .alpha = 0,
-                              .time = Millis(azar(vuelo.milisegundos)),
-                              .delay = Millis(azar(kEspera)),
+                              .time = Millis(azar.within(vuelo.milisegundos)),
+                              .delay = Millis(azar.within(kEspera)),
                               .remove = true});
 }
 

@@ -63,6 +63,21 @@ TEST(Arranque, TheOnlineGateFollowsTheStatusReplyAndTheLogin) {
     EXPECT_FALSE(ana.sees("modosolitario.png"));
 }
 
+TEST(Arranque, WithNoServerListeningNothingIsLeftBlocked) {
+    Player ana({.record = R"({"bienvenida":true,"idusuario":"7"})", .server = "http://127.0.0.1:1"});
+    EXPECT_TRUE(ana.sees("logo-01.png")) << "before any request has ended";
+    ana.wait(kCreditos);
+    EXPECT_EQ(ana.timesLogged("error de conexion"), 1);
+
+    ana.press("botones/06.png");
+    ana.waitForPart("No pudimos conectar");
+    ana.press("botones/09.png");
+    ana.press("modomultijugador.png");
+    ana.waitAndPress("Ok, Gracias!");
+    ana.press("modosolitario.png");
+    ana.waitFor("escudocaballero.png");
+}
+
 TEST(Arranque, ANewerVersionOffersTheStorePage) {
     Player ana({.record = kVeterano});
     ana.web.answer("appversion.php", R"({"actualiza":0})");

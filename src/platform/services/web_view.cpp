@@ -1,6 +1,7 @@
 #include "platform/services/web_view.hpp"
 
 #include "platform/services/web_page.hpp"
+#include "platform/sheet.hpp"
 #include "platform/web.hpp"
 
 namespace platform {
@@ -13,7 +14,6 @@ constexpr double kMargin = 20;
 constexpr double kGap = 12;
 constexpr double kLinkPadding = 9;
 constexpr Millis kTimeout{15'000};
-constexpr Color kPaper = rgb(251, 243, 222);
 constexpr Color kBar = rgb(122, 64, 32);
 constexpr Color kLinkInk = rgb(4, 110, 98);
 constexpr Color kLinkRow = rgb(241, 226, 189);
@@ -30,10 +30,12 @@ class WebView {
 public:
     WebView(const Group& group, WebClient& web, WebViewSpec spec)
         : group_(group), web_(web), spec_(std::move(spec)) {
-        group_.rect({.size = spec_.size, .anchor = kTopLeft, .color = kPaper}).swallowTouches();
+        group_.rect({.size = spec_.size, .anchor = kTopLeft, .color = kSheetPaper}).swallowTouches();
         group_.rect({.size = {spec_.size.w, kBarHeight}, .anchor = kTopLeft, .color = kBar});
-        title_ = group_.text(
-            {.size = 13, .at = {spec_.size.w / 2, kBarHeight / 2}, .color = kPaper, .maxWidth = textWidth()});
+        title_ = group_.text({.size = 13,
+                              .at = {spec_.size.w / 2, kBarHeight / 2},
+                              .color = kSheetPaper,
+                              .maxWidth = textWidth()});
         load(spec_.url);
     }
 
@@ -63,10 +65,12 @@ private:
 
     // Both give the height that they took.
     double addText(const WebPage::Block& block, double y) const {
+        const bool heading = block.kind == Kind::Heading;
         const Text text = body_.content().text({.text = block.text,
-                                                .size = block.kind == Kind::Heading ? 21.0 : 14.0,
+                                                .size = heading ? 21.0 : 14.0,
                                                 .at = {kMargin, y},
                                                 .anchor = kTopLeft,
+                                                .color = heading ? kSheetHeading : kInk,
                                                 .box = {textWidth(), 0},
                                                 .align = Align::Left});
         return text.height();
@@ -83,6 +87,7 @@ private:
                                      .box = {textWidth() - 2 * kLinkPadding, 0},
                                      .align = Align::Left});
         face.setSize({textWidth(), label.height() + 2 * kLinkPadding});
+        row.rect({.size = {3, face.height()}, .anchor = kTopLeft, .color = kLinkInk});
         row.onPress({.began = [face] { face.setColor(kLinkRowHeld); },
                      .released = [this, address = link.address] { load(address); },
                      .cancelled = [face] { face.setColor(kLinkRow); }});

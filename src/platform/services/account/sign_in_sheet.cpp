@@ -15,12 +15,6 @@ constexpr double kButtonGap = 8;
 constexpr Color kFaint = rgb(120, 100, 75);
 constexpr Color kNotice = rgb(165, 40, 25);
 
-Group addBox(const Group& sheet) {
-    const Group box = sheet.group({0, -kBox.h / 2});
-    box.rect({.size = kBox, .anchor = kTop, .color = kSheetPaper});
-    return box;
-}
-
 std::string withSingleBlanks(std::string_view text) {
     std::string tidy;
     for (const std::string& word : common::split(text, ' ')) {
@@ -35,7 +29,7 @@ SignInSheet::SignInSheet(Display& display, System& system, Spec spec)
     : system_(system),
       spec_(std::move(spec)),
       sheet_(openSheet(display)),
-      box_(addBox(sheet_)),
+      box_(addSheetCard(sheet_, kBox)),
       name_(box_, {.label = "Nombre", .at = {0, 112}, .width = kInnerWidth, .longest = common::kLongestName},
             [this] { focus(name_); }),
       password_(box_,
@@ -63,7 +57,11 @@ SignInSheet::~SignInSheet() {
 }
 
 void SignInSheet::addHeading() {
-    box_.text({.text = "Tu cuenta de Vuzezezuruza", .size = 18, .at = {0, 24}, .maxWidth = kInnerWidth});
+    box_.text({.text = "Tu cuenta de Vuzezezuruza",
+               .size = 18,
+               .at = {0, 24},
+               .color = kSheetHeading,
+               .maxWidth = kInnerWidth});
     box_.text({.text = "Es una cuenta en el servidor propio de este juego, no la de una red social. "
                        "No uses aquí la contraseña de otro sitio.",
                .size = 12,
@@ -79,7 +77,8 @@ void SignInSheet::addButtons() {
     const double lastRow = kBox.h - 16 - kButtonHeight / 2;
     const double firstRow = lastRow - kButtonHeight - kButtonGap;
 
-    addSheetButton(box_, {"Entrar", half, {-side, firstRow}}, [this] { submit(false); });
+    addSheetButton(box_, {.label = "Entrar", .size = half, .at = {-side, firstRow}, .primary = true},
+                   [this] { submit(false); });
     addSheetButton(box_, {"Crear cuenta", half, {side, firstRow}}, [this] { submit(true); });
     addSheetButton(box_, {"Cancelar", {kInnerWidth, kButtonHeight}, {0, lastRow}}, spec_.cancelled);
 }
