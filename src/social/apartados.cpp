@@ -2,6 +2,7 @@
 
 #include "social/acciones.hpp"
 #include "social/adornos.hpp"
+#include "social/textos.hpp"
 
 namespace social {
 namespace {
@@ -67,7 +68,7 @@ void ponEstado(const Group& pergamino, const char* texto) {
 
 void ponFila(App& app, const Group& fila, const FilaUsuario& usuario, const Lista& lista) {
     fila.image({.file = kBanda, .size = {lista.anchoDeFila, 24.85}});
-    fila.text({.text = usuario.nombre,
+    fila.text({.text = nombreLegible(usuario.nombre),
                .font = fuente,
                .size = 10,
                .at = {lista.finDelNombre, 0},

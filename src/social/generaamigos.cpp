@@ -16,7 +16,7 @@ void ponUltimaVez(const Group& ficha, Vec centro, const std::string& texto) {
                 .font = fuente,
                 .size = 6,
                 .at = centro + Vec{0, enLinea ? 25 : 29},
-                .color = enLinea ? Color{0.1, 0.8, 0.1} : grey(0.3)});
+                .color = enLinea ? Color{0.05, 0.55, 0.05} : grey(0.3)});
 }
 
 void ponInsignia(const Group& ficha, Vec at) {

@@ -76,7 +76,7 @@ private:
         titulo_ = grupo_.text({.text = "Tus Mensajes",
                                .font = fuente2,
                                .size = 18,
-                               .at = {app_.centro.x, panel.borde.top + 22},
+                               .at = {app_.centro.x, panel.borde.top + 25},
                                .color = kRojoOscuro,
                                .embossed = true});
         cuenta_ = grupo_.text(

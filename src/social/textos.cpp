@@ -4,7 +4,7 @@
 #include <array>
 #include <chrono>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "common/text.hpp"
 
@@ -41,13 +41,24 @@ std::string hace(const std::string& cuanto) {
 
 }  // namespace
 
+std::string nombreLegible(std::string_view nombre) {
+    constexpr std::size_t kPalabraMasLarga = 16;
+    constexpr std::size_t kLoQueQueda = 12;
+    std::vector<std::string> palabras = common::split(nombre, ' ');
+    for (std::string& palabra : palabras) {
+        if (common::length(palabra) > kPalabraMasLarga)
+            palabra = common::prefix(palabra, kLoQueQueda) + "...";
+    }
+    return fmt::to_string(fmt::join(palabras, " "));
+}
+
 std::string nombreCorto(std::string_view nombre, int palabras) {
     std::string corto;
     for (const char c : nombre) {
         if (c == ' ' && --palabras == 0) break;
         corto += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
-    return corto;
+    return nombreLegible(corto);
 }
 
 std::string CodigoJugador(std::int64_t idjugador) {

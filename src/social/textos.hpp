@@ -8,7 +8,9 @@
 
 namespace social {
 
-// The first words of a name, with the letters a to z as capitals.
+// A word that can neither wrap nor shrink enough to keep off its neighbours is cut short.
+std::string nombreLegible(std::string_view nombre);
+// The first words of a legible name, with the letters a to z as capitals.
 std::string nombreCorto(std::string_view nombre, int palabras);
 
 // The code that a player gives to friends: "#0012", the player's number, "5000".

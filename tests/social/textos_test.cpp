@@ -9,6 +9,7 @@ TEST(Textos, ShortNamesKeepTheirFirstWordsAndTheirAccents) {
     EXPECT_EQ(nombreCorto("José Luis", 1), "JOSé");
     EXPECT_EQ(nombreCorto("ana maria de la cruz", 3), "ANA MARIA DE");
     EXPECT_EQ(nombreCorto("zoe", 3), "ZOE");
+    EXPECT_EQ(nombreCorto("ana ñañañañañañañañañañaña paz", 3), "ANA ñAñAñAñAñAñA... PAZ");
 }
 
 TEST(Textos, ACodeIsReadByItsLengthAlone) {
