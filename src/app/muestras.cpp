@@ -74,6 +74,7 @@ void abreCustomfont(App& app) {
 }
 
 void abreCuadrado(App& app) {
+    telon(app);
     Cuadrado(app, app.plataforma.console).nuevo("Otra palabra", kParrafo, {"Sí", "No", "Más tarde"});
 }
 

@@ -60,6 +60,8 @@ void Cuadrado::nuevo(const std::string& titulo, const std::string& texto,
 
 void Cuadrado::ponMarco() const {
     const auto pieza = [this](const char* imagen, Size size, double y, double alpha) {
+        // The buttons are placed from the screen's edges, so on a wide one the frame widens with them.
+        size.w += 2 * lienzo_.margen.x;
         grupo_.image({.file = imagen, .size = size, .at = {lienzo_.centro.x, y}, .alpha = alpha});
     };
     pieza("top.png", kRemate, kCabecera, 0.8);
