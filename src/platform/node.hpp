@@ -115,6 +115,12 @@ struct Emboss {
     Color shadow = grey(0, 0.25);
 };
 
+// An edge all around the letters, for a text that has to be read over anything.
+struct Outline {
+    double width = 0;
+    Color color = kInk;
+};
+
 struct TextSpec {
     std::string text;
     std::string font;  // the game's name for it; empty is the system font
@@ -129,6 +135,7 @@ struct TextSpec {
     double maxWidth = 0;  // a text without a box shrinks until it is no wider than this
     bool embossed = false;
     Emboss emboss;
+    Outline outline;
     double alpha = 1;
     double rotation = 0;
 };

@@ -19,7 +19,8 @@ Text ponInstrucciones(App& app, const Group& grupo) {
          .size = 10,
          .at = app.centro - Vec{0, 60},
          .color = {0.15, 0.1, 0.1},
-         .box = {300, 100}});
+         .box = {300, 100},
+         .outline = {1.5, rgb(246, 214, 186)}});
 }
 
 void despliega(App& app, const Group& grupo, const std::string& definicion) {

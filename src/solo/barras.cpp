@@ -58,8 +58,10 @@ BarraDeXp construye(const Group& grupo, int nivelDeLaInsignia) {
                               .font = fuente,
                               .size = 14,
                               .at = kExtremo - Vec{0, 1},
+                              .color = kWhite,
                               .embossed = true,
-                              .emboss = kRelieveNegro});
+                              .emboss = kRelieveNegro,
+                              .outline = {1.2}});
     barra.rotulo =
         grupo.text({.font = fuente, .size = 8, .color = {0.2, 0.2, 0.22}, .maxWidth = 180, .embossed = true});
     return barra;

@@ -1,5 +1,8 @@
 #include "solo/caballeros.hpp"
 
+#include <algorithm>
+
+#include "solo/mazmorra.hpp"
 #include "solo/paquetes.hpp"
 #include "ui/boton.hpp"
 
@@ -12,6 +15,7 @@ constexpr std::array kArmas{"calabozo/espada.png", "calabozo/banderin.png", "cal
                             "calabozo/cuerno.png", "calabozo/daga.png",     "calabozo/trompeta.png"};
 constexpr Size kCaballero{400, 621};
 constexpr Size kEscudo{320, 407};
+constexpr Vec kSitioDeEscudo{-35, 60};  // from the knight's centre
 constexpr double kSolape = 30;
 constexpr double kLargoDeBarra = 62.5;
 
@@ -70,27 +74,31 @@ void mece(App& app, const Image& caballero, Millis cada) {
     });
 }
 
+void ponCaballero(App& app, const Group& puesto, int categoria, double talla) {
+    const Size size = kCaballero * talla;
+    puesto.image({.file = kNiebla, .size = {size.w, 56}, .at = {0, size.h / 2 - 10}, .alpha = 0.5});
+    mece(app, puesto.image({.file = "caballero.png", .size = size}), 1500ms + 50ms * categoria);
+    puesto.image({.file = kArmas[(categoria - 1) % kArmas.size()],
+                  .size = Size{160, 420} * talla,
+                  .at = Vec{110, -80} * talla});
+}
+
 }  // namespace
 
 Node ponCaballeros(App& app, const Group& grupo, const std::function<void(int)>& alElegir) {
     const Tallas tallas = tallasPara(app.H - 480);
-    const ScrollView fila = grupo.scrollView({.topLeft = {0, 140 + tallas.bajada},
-                                              .size = {app.W, app.H / 2 + 140},
-                                              .horizontal = true,
-                                              .vertical = false});
-    const double k = tallas.caballero;
-    const Size size = kCaballero * k;
-    for (int i = 0; i < kCaballeros; ++i) {
-        const int categoria = i + 1;
-        const Group puesto = fila.content().group({size.w / 2 + 6 + i * (size.w - kSolape), size.h / 2 + 50});
-        puesto.image({.file = "calabozo/NEBLINA2.png",
-                      .size = {size.w, 56},
-                      .at = {0, size.h / 2 - 10},
-                      .alpha = 0.5});
-        mece(app, puesto.image({.file = "caballero.png", .size = size}), 1500ms + 50ms * categoria);
-        puesto.image(
-            {.file = kArmas[i % kArmas.size()], .size = Size{160, 420} * k, .at = Vec{110, -80} * k});
-        ponEscudo(app, puesto.group({-35, 60}), categoria, tallas.escudo, [=] { alElegir(categoria); });
+    const Size size = kCaballero * tallas.caballero;
+    const Vec primero{size.w / 2 + 6, size.h / 2 + 50};
+    // The row stands higher wherever the screen's foot would cut the shields' tips off.
+    const double punta = primero.y + kSitioDeEscudo.y + kEscudo.h * tallas.escudo / 2;
+    const double cima = std::min(140 + tallas.bajada, app.H - punta - 3);
+
+    const ScrollView fila = grupo.scrollView(
+        {.topLeft = {0, cima}, .size = {app.W, app.H / 2 + 140}, .horizontal = true, .vertical = false});
+    for (int categoria = 1; categoria <= kCaballeros; ++categoria) {
+        const Group puesto = fila.content().group(primero + Vec{(categoria - 1) * (size.w - kSolape), 0});
+        ponCaballero(app, puesto, categoria, tallas.caballero);
+        ponEscudo(app, puesto.group(kSitioDeEscudo), categoria, tallas.escudo, [=] { alElegir(categoria); });
     }
     return fila;
 }

@@ -1,11 +1,12 @@
 #include "solo/mazmorra.hpp"
 
+#include <algorithm>
+
 #include "ui/paneles.hpp"
 
 namespace solo {
 namespace {
 
-constexpr const char* kNiebla = "calabozo/NEBLINA2.png";
 constexpr double kAlturaDePorton = 195;
 constexpr Color kSuelo = rgb(133, 118, 143);
 constexpr double kPuertaDeCerca = 1.5;
@@ -82,17 +83,23 @@ void Mazmorra::acerca() {
              app_.MASTER.patra(Patra::Blur);
          }});
 
-    // The front wall drops faster than the gate's floor grows, and would show a gap through its arch.
+    tapaSuelo();
+    // On a short screen the wall leaves no sky to be seen.
+    if (sobra_ >= 20) ponCielo();
+}
+
+// The front wall drops faster than the gate's floor grows, and would show a gap through its arch.
+void Mazmorra::tapaSuelo() const {
     const Image suelo = grupo_.rect(
         {.size = {app_.W, app_.H}, .at = {0, 2 * kAlturaDePorton - 40}, .anchor = kTopLeft, .color = kSuelo});
     suelo.toBack();
-    manager.after(600ms, suelo, [suelo] { suelo.remove(); });
+    app_.manager.after(600ms, suelo, [suelo] { suelo.remove(); });
+}
 
-    // On a short screen the wall leaves no sky to be seen.
-    if (sobra_ < 20) return;
+void Mazmorra::ponCielo() {
     nubes_ = grupo_.image({.file = "calabozo/nubes.png", .at = {app_.centro.x, 60}, .alpha = 0});
     nubes_.toBack();
-    manager.to(nubes_, {.alpha = 1, .time = 400ms});
+    app_.manager.to(nubes_, {.alpha = 1, .time = 400ms});
     cielo_ = ui::cielo(app_, grupo_, std::max(140.0, sobra_ - 55));  // always down to the battlements
     cielo_.toBack();
 }
@@ -107,8 +114,9 @@ void Mazmorra::amanece() {
     nieblaErrante_.remove();
     nieblaBaja_.remove();
 
+    const double lado = std::max(702.0, app_.H + 200);  // up to the top of the tallest screen
     const Image sol = grupo_.image(
-        {.file = "calabozo/sol.png", .size = {702, 702}, .at = app_.centro + Vec{0, 100}, .alpha = 0});
+        {.file = "calabozo/sol.png", .size = {lado, lado}, .at = app_.centro + Vec{0, 100}, .alpha = 0});
     sol.setIris({.centre = {0.5, 0.45}, .aperture = 0.2, .smoothness = 0.75, .showsInside = true});
     manager.to(sol, {.alpha = 1, .time = 600ms});
     manager.to(sol, {.aperture = 1, .time = 600ms, .delay = 500ms});

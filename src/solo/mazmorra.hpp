@@ -7,6 +7,8 @@ namespace solo {
 
 using namespace shell::vocabulario;
 
+inline constexpr const char* kNiebla = "calabozo/NEBLINA2.png";
+
 // Its timers call back into it, so it belongs to the screen that owns `grupo`. It runs on the manager.
 class Mazmorra {
 public:
@@ -23,6 +25,8 @@ private:
     void ponNieblaErrante();
     void emborrona(bool borroso) const;
     void acerca();
+    void tapaSuelo() const;
+    void ponCielo();
     void subeRastrillo();
     void amanece();
     void abreHoja(const char* imagen, double lado, const Corners& abierta) const;

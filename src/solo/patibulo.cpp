@@ -25,6 +25,24 @@ constexpr std::array<Paso, 6> kPasos{{{kAlzada, Gesto::Tranquilo},
                                       {35, Gesto::Sudando},
                                       {50, Gesto::Panico, 100ms}}};
 
+// The device, hidden. On a tall screen it falls further than its picture's chains reach, so a length of them
+// is repeated upwards; every device's links repeat within that length.
+Group cuelgaPatibulera(const App& app, const Group& padre, Vec at) {
+    constexpr Size kSize = ui::kTamanoDePatibulera;
+    constexpr Bounds kTramo{0, 64, kSize.w, 128};
+    constexpr double kAltoQueAlcanzan = 568;
+
+    const std::string imagen = ui::imagenDePatibulera(app.Game.patibuleraseleccionada);
+    const Group colgada = padre.group(at);
+    for (int tramo = 0; tramo * kTramo.height() < app.H - kAltoQueAlcanzan; ++tramo) {
+        const Vec sitio{0, -kSize.h / 2 - tramo * kTramo.height()};
+        colgada.image({.file = imagen, .at = sitio, .anchor = kTop, .frame = kTramo});
+    }
+    colgada.image({.file = imagen, .size = kSize});
+    colgada.setAlpha(0);
+    return colgada;
+}
+
 }  // namespace
 
 Patibulo::Patibulo(App& app, const Group& padre, AspectoDePatibulo aspecto)
@@ -37,8 +55,7 @@ Patibulo::Patibulo(App& app, const Group& padre, AspectoDePatibulo aspecto)
         }
         arena_.front().setScale({-1, 1});
     }
-    patibulera_ = pieza(ui::imagenDePatibulera(app.Game.patibuleraseleccionada), ui::kTamanoDePatibulera,
-                        {base.x, kFueraDeVista});
+    patibulera_ = cuelgaPatibulera(app, grupo_, {base.x, kFueraDeVista});
 
     const Vec cara = base - Vec{0, 12};
     cara_ = pieza(ui::imagenDeCara(app.Game.caraseleccionada), ui::kTamanoDeCara, cara);

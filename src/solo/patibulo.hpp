@@ -53,7 +53,7 @@ private:
     Group grupo_;
     Image base_;
     std::vector<Image> arena_;
-    Image patibulera_;
+    Group patibulera_;
     Image cara_;
     Image brazoIzquierdo_;
     Image brazoDerecho_;

@@ -7,11 +7,19 @@
 #include "ui/paneles.hpp"
 
 namespace solo {
+namespace {
+
+constexpr Size kPapiro{304, 370.5};
+constexpr double kEnrollado = 340;  // how much of its height is rolled up at first
+constexpr Millis kEsperaDePapiro = 300ms;
+constexpr Millis kDespliegue = 750ms;
+
+}  // namespace
 
 Image desenrollaPapiro(App& app, const Group& grupo) {
-    const Image papiro = grupo.image({.file = "papiro.png", .size = {304, 370.5}, .at = app.centro});
-    papiro.setCorners({.bottomLeft = {0, -340}, .bottomRight = {0, -340}});
-    app.manager.to(papiro, {.corners = Corners{}, .time = 750ms, .delay = 300ms});
+    const Image papiro = grupo.image({.file = "papiro.png", .size = kPapiro, .at = app.centro});
+    papiro.setCorners({.bottomLeft = {0, -kEnrollado}, .bottomRight = {0, -kEnrollado}});
+    app.manager.to(papiro, {.corners = Corners{}, .time = kDespliegue, .delay = kEsperaDePapiro});
     return papiro;
 }
 
@@ -27,6 +35,17 @@ void anotaProgreso(App& app, std::optional<std::int64_t> otroxp) {
 
 namespace perdio {
 namespace {
+
+// A group in the screen's coordinates for what is written on the papyrus, which unrolls with it.
+Group desenrollaEscrito(App& app, const Group& grupo) {
+    const Vec cima{0, app.centro.y - kPapiro.h / 2};
+    const Group hoja = grupo.group(cima);
+    hoja.setScale({1, 1 - kEnrollado / kPapiro.h});
+    hoja.setAlpha(0.01);
+    app.manager.to(hoja, {.yScale = 1, .time = kDespliegue, .delay = kEsperaDePapiro});
+    app.manager.to(hoja, {.alpha = 1, .time = kDespliegue / 3, .delay = kEsperaDePapiro});
+    return hoja.group(cima * -1);
+}
 
 void ponTitulo(App& app, const Group& grupo, const std::string& respuesta) {
     const Vec titulo = app.centro - Vec{0, 155};
@@ -66,7 +85,8 @@ void ponGanancia(App& app, const Group& grupo, Vec at, std::int64_t puntos) {
                                     .at = at,
                                     .color = {1, 0.3, 0},
                                     .embossed = true,
-                                    .emboss = kRelieveNegro,
+                                    .emboss = {.highlight = kRojoOscuro},
+                                    .outline = {3.5, {1, 0.98, 0.9}},
                                     .alpha = 0});
     rotulo.setScale(0.5);
     app.manager.to(rotulo, {.scale = 1, .alpha = 1, .time = 500ms});
@@ -99,12 +119,13 @@ Group nuevo(App& app, int categoria, const AlElegir& alElegir, const std::string
     const Group grupo = app.stage.group();
     ui::velo(app, grupo, 0.75);
     desenrollaPapiro(app, grupo);
-    grupo.image({.file = "textodefinicion.png", .at = app.centro - Vec{0, 40}});
-    ponTitulo(app, grupo, respuesta);
-    ponDefinicion(app, grupo, definicion);
-    ponBarraDePalabras(app, grupo.group(vistas));
-    ponBarraDeXp(app, grupo.group(experiencia), puntos);
-    ponGanancia(app, grupo, experiencia, puntos);
+    const Group escrito = desenrollaEscrito(app, grupo);
+    escrito.image({.file = "textodefinicion.png", .at = app.centro - Vec{0, 40}});
+    ponTitulo(app, escrito, respuesta);
+    ponDefinicion(app, escrito, definicion);
+    ponBarraDePalabras(app, escrito.group(vistas));
+    ponBarraDeXp(app, escrito.group(experiencia), puntos);
+    ponGanancia(app, escrito, experiencia, puntos);
     ponBotones(app, grupo, categoria, alElegir);
 
     app.plain.after(300ms, [&app, puntos] {

@@ -17,10 +17,10 @@ Group ponPortador(const Group& padre, Vec at) {
 Text ponCuenta(const Group& grupo, int cuenta, Vec at, Color color) {
     return grupo.text({.text = std::to_string(cuenta),
                        .font = fuente2,
-                       .size = 9,
+                       .size = 13,
                        .at = at,
                        .color = color,
-                       .maxWidth = 20,
+                       .maxWidth = 19,
                        .embossed = true});
 }
 
@@ -61,7 +61,7 @@ Group ponPergamino(App& app, const Group& padre, AspectoDePista aspecto, Callbac
 Pluma::Pluma(App& app, const Group& padre, AspectoDePista aspecto, Callback alPulsar)
     : app_(app), grupo_(ponPortador(padre, aspecto.at)) {
     grupo_.image({.file = "plumaletra.png", .size = {22.5, 21.5}, .at = {-10, 0}, .rotation = -30});
-    cuenta_ = ponCuenta(grupo_, app.Game.pistasletra, {6, -2}, aspecto.color);
+    cuenta_ = ponCuenta(grupo_, app.Game.pistasletra, {13, -1}, aspecto.color);
 
     const auto parpadea = [&app, grupo = grupo_] {
         grupo.setAlpha(0.5);

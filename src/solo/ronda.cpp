@@ -1,5 +1,7 @@
 #include "solo/ronda.hpp"
 
+#include <algorithm>
+
 #include "common/text.hpp"
 #include "solo/adivinanza.hpp"
 #include "solo/definicion.hpp"
@@ -59,6 +61,7 @@ Ronda::Ronda(App& app, const Group& grupo, Partida partida)
     : app_(app), grupo_(grupo), partida_(std::move(partida)) {
     ponMusica();
     colocaPiezas();
+    tablero_.encogeHasta(teclado_.cima());
     ponPausa();
     ponPergamino(app_, grupo_, {.at = {30, 64}}, [this] { muestraDefinicion(); });
     regalaLetra();
@@ -169,7 +172,7 @@ void Ronda::gana() {
     manager.after(9000ms, grupo_, [this] {
         if (app_.random.oneIn(5)) app_.MASTER.suena(Sonido::Barbaro);
     });
-    quizaPublicidad(app_, 2300ms);
+    quizaPublicidad(app_, 2300ms, [&app = app_] { app.log("tira publicidad"); });
 }
 
 void Ronda::pierde() {
@@ -188,9 +191,10 @@ void Ronda::pierde() {
 // Gives the layer that keeps the touches away meanwhile.
 Node Ronda::ejecuta() {
     ejecucion::suena(app_, app_.manager, grupo_, [this] { app_.MASTER.suena(Sonido::Tristeza, kSinFin); });
-    ejecucion::ponVelo(
-        app_, patibulo_.grupo(),
-        {.size = {app_.W, app_.H + 200}, .at = app_.centro, .iris = {0.5, 0.45}, .alpha = 0.9});
+    // On the tallest screens the stage stands lower than the veil overhangs it.
+    const Vec centro = app_.centro - Vec{0, std::max(0.0, patibulo_.grupo().y() - 100)};
+    ejecucion::ponVelo(app_, patibulo_.grupo(),
+                       {.size = {app_.W, app_.H + 200}, .at = centro, .iris = {0.5, 0.45}, .alpha = 0.9});
     patibulo_.decapita({.grito = ejecucion::kGrito,
                         .suelta = ejecucion::kSuelta,
                         .suelo = teclado_.filaSuperior(),
@@ -222,10 +226,10 @@ Group nuevo(App& app, Partida partida) {
     return grupo;
 }
 
-void quizaPublicidad(App& app, Millis espera) {
+void quizaPublicidad(App& app, Millis espera, Callback antes) {
     if (!app.random.oneIn(3)) return;
-    app.plain.after(espera, [&app] {
-        app.log("tira publicidad");
+    app.plain.after(espera, [&app, antes = std::move(antes)] {
+        if (antes) antes();
         app.MASTER.anuncios.interstitial();
     });
 }

@@ -17,6 +17,6 @@ struct Partida {
 Group nuevo(App& app, Partida partida);
 
 // With a chance of one in three, an advert after this long, whatever screen is up by then.
-void quizaPublicidad(App& app, Millis espera);
+void quizaPublicidad(App& app, Millis espera, Callback antes = {});
 
 }  // namespace solo::ronda

@@ -95,6 +95,15 @@ Tablero::Tablero(App& app, const Group& padre, const std::vector<Casilla>& casil
     }
 }
 
+void Tablero::encogeHasta(double pie) const {
+    const Bounds ocupa = grupo_.bounds();
+    if (ocupa.bottom <= pie) return;
+    const double factor = (pie - ocupa.top) / ocupa.height();
+    const Vec fijo{ocupa.centre().x, ocupa.top};
+    grupo_.setScale(grupo_.scale() * factor);
+    grupo_.setPosition(fijo + (grupo_.position() - fijo) * factor);
+}
+
 void Tablero::revela(int numero) const {
     const Ficha& ficha = fichas_.at(numero);
     ficha.hueco.setVisible(false);

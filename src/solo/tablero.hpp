@@ -19,6 +19,9 @@ public:
 
     const Group& grupo() const { return grupo_; }
 
+    // Shrinks a placed board that reaches below this y, keeping its top edge and its middle.
+    void encogeHasta(double pie) const;
+
     // The letter shows half a second later. No cancel-all stops it.
     void revela(int ficha) const;
     // The quill's pop and burst of sparks.

@@ -69,8 +69,7 @@ void Teclado::marca(char32_t tecla, bool acierto) {
                     .size = 18,
                     .at = {0, -3},
                     .color = {0.2, 1, 0},
-                    .embossed = true,
-                    .emboss = kRelieveNegro});
+                    .outline = {1.5, {0, 0.16, 0}}});
     } else {
         boton.face().setColor(grey(0, 0.5));
         app_.manager.cancelTransitions(boton);

@@ -26,6 +26,8 @@ public:
     Teclado(const Teclado&) = delete;
 
     const Group& grupo() const { return grupo_; }
+    // The y of the top row's upper edge.
+    double cima() const { return teclas_.at(U'Q').bounds().top; }
     // Q to P: the floor that a falling head lands on.
     std::vector<Node> filaSuperior() const;
 

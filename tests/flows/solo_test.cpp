@@ -112,7 +112,7 @@ TEST(SoloFlow, TwoHundredRoundsLeaveNothingBehind) {
     EXPECT_EQ(objectsLater, objects);
     EXPECT_EQ(timersLater, timers);
     EXPECT_EQ(texturesLater, textures);
-    EXPECT_NEAR(player.timesLogged("tira publicidad"), 200 / 3, 20);
+    EXPECT_NEAR(player.timesLogged("tira publicidad"), 100 / 3, 14);  // of the rounds that were won
 }
 
 }  // namespace

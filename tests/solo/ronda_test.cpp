@@ -21,6 +21,25 @@ TEST(Ronda, TheFreeLetterIsAnEndOfTheWordAndEveryTileButTheLastChimes) {
     EXPECT_EQ(player.timesHeard(3), 0);
 }
 
+TEST(Ronda, TwoRowsOfLargeTilesKeepClearOfTheKeysOnAShortScreen) {
+    SoloPlayer player("{}", {.pixels = {320, 480}});
+    player.play("LEBRON JAMES");
+    const double keys = player.app().H - 110 - 31.75 / 2;
+    EXPECT_LE(player.find(kHidden).bounds.bottom, keys + 0.01);
+}
+
+TEST(Ronda, TheFallenBladeStillHangsFromTheTopOfATallScreen) {
+    SoloPlayer player("{}", {.pixels = {320, 760}});
+    player.play("PANAMÁ");
+    player.miss(8);
+    player.wait(3s);
+    double top = player.app().H;
+    for (const platform::VisibleNode& node : player.pilot().scene()) {
+        if (node.image == "patibulera01.png") top = std::min(top, node.bounds.top);
+    }
+    EXPECT_EQ(top, 0);
+}
+
 TEST(Ronda, TheScrollIsPaidOncePerRound) {
     SoloPlayer player(R"({"pistas": 1})");
     player.play(1);

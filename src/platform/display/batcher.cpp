@@ -1,5 +1,8 @@
 #include "platform/display/batcher.hpp"
 
+#include <cmath>
+#include <numbers>
+
 namespace platform::detail {
 namespace {
 
@@ -8,6 +11,7 @@ constexpr double kFaintest = 0.011;
 // A quad with moved corners is cut up, or its picture would crease along the diagonal.
 constexpr int kWarpDivisions = 8;
 constexpr int kMostHalvings = 4;
+constexpr int kOutlineCopies = 12;
 
 std::array<Vec, 4> cornersOf(const Bounds& box, const Transform& toScreen, const Corners& moved = {}) {
     return {toScreen(Vec{box.left, box.top} + moved.topLeft),
@@ -164,21 +168,30 @@ void Batcher::addLabel(const Object& object, const Transform& toScreen, double a
     const Vec snap =
         Vec{std::round(corners[0].x / pixel), std::round(corners[0].y / pixel)} * pixel - corners[0];
 
-    const auto addCopy = [&](Color color, double drop) {
+    const auto addCopy = [&](Color color, Vec shift) {
         Quad quad{.material = {.texture = region.texture, .clip = clip},
                   .corners = corners,
                   .uv = region.uv,
                   .top = color,
                   .bottom = color};
-        for (Vec& point : quad.corners) point = point + snap + toScreen.yAxis * drop;
+        for (Vec& point : quad.corners)
+            point = point + snap + toScreen.xAxis * shift.x + toScreen.yAxis * shift.y;
         add(quad);
     };
+    if (const Outline& outline = label.spec.outline; outline.width > 0) {
+        // The copies pile up, so each fades faster than the text does.
+        const Color color = faded(outline.color, std::pow(alpha * object.color.a, 3));
+        for (int copy = 0; copy < kOutlineCopies; ++copy) {
+            const double angle = 2 * std::numbers::pi * copy / kOutlineCopies;
+            addCopy(color, Vec{std::cos(angle), std::sin(angle)} * outline.width);
+        }
+    }
     if (label.spec.embossed) {
         const double depth = std::clamp(label.spec.size / 20, 0.3, 1.0);
-        addCopy(faded(label.spec.emboss.highlight, alpha * object.color.a), depth);
-        addCopy(faded(label.spec.emboss.shadow, alpha * object.color.a), -depth / 2);
+        addCopy(faded(label.spec.emboss.highlight, alpha * object.color.a), {0, depth});
+        addCopy(faded(label.spec.emboss.shadow, alpha * object.color.a), {0, -depth / 2});
     }
-    addCopy(faded(object.color, alpha), 0);
+    addCopy(faded(object.color, alpha), {});
 }
 
 void Batcher::add(const Quad& quad) {
