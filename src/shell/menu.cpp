@@ -85,7 +85,8 @@ void Menu::ponEscenario() {
         capa.image({.file = "fondo_nube.png", .size = {154, 130}, .at = {0, castillo - 30}, .anchor = kLeft}),
     };
     capa.rect({.size = {app_.W, app_.H}, .at = suelo, .anchor = kTop, .color = rgb(225, 165, 136)});
-    capa.image({.file = "arena.png", .size = {360.5, 309}, .at = suelo, .anchor = kTop});
+    const Image arena = capa.image({.file = "arena.png", .size = {360.5, 309}, .at = suelo, .anchor = kTop});
+    capa.image({.file = "arenabaja.png", .at = {medio, arena.bounds().bottom}, .anchor = kTop});
     lejanos_.push_back(capa.image({.file = "fondo_mironesarriba.png",
                                    .size = kGradas,
                                    .at = {medio, cimaDeGradas(app_)},
