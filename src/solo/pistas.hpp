@@ -32,6 +32,8 @@ class Pluma {
 public:
     Pluma(App& app, const Group& padre, AspectoDePista aspecto, Callback alPulsar);
 
+    const Group& grupo() const { return grupo_; }
+
     // Whether the player has a quill left; if not, a box says so.
     bool quedan() const;
     // Spends one on a hidden tile drawn at random, and gives the key to press. Nothing hidden costs nothing.
