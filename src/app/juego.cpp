@@ -5,8 +5,8 @@
 #include "app/muestras.hpp"
 #include "app/primera_generacion.hpp"
 #include "app/segunda_generacion.hpp"
-#include "legacy/appw.hpp"
-#include "legacy/multiplayer.hpp"
+#include "legacy/primera/appw.hpp"
+#include "legacy/segunda/multiplayer.hpp"
 #include "online/multijugador.hpp"
 #include "progression/oferta_del_canal.hpp"
 #include "progression/recompensa_diaria.hpp"
@@ -39,9 +39,9 @@ struct Juego::Piezas {
     social::Facebook facebook{app, *app.plataforma.social};
     social::Notificaciones notificaciones{app};
     std::optional<online::Multijugador> multijugador;
-    legacy::Multiplayer multiplayer{app, facebook, notificaciones};
-    platform::RoomService salas{legacy::clavesDeSalas(app.plataforma.settings)};
-    legacy::Appw appw{app, salas};
+    legacy::segunda::Multiplayer multiplayer{app, facebook, notificaciones};
+    platform::RoomService salas{legacy::primera::clavesDeSalas(app.plataforma.settings)};
+    legacy::primera::Appw appw{app, salas};
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {

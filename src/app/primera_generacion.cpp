@@ -1,16 +1,16 @@
 #include "app/primera_generacion.hpp"
 
 #include "common/text.hpp"
-#include "legacy/OnlineAnimacion.hpp"
-#include "legacy/lobby.hpp"
-#include "legacy/newlobby.hpp"
-#include "legacy/pistas.hpp"
+#include "legacy/primera/OnlineAnimacion.hpp"
+#include "legacy/primera/lobby.hpp"
+#include "legacy/primera/newlobby.hpp"
+#include "legacy/primera/pistas.hpp"
 
 namespace app {
 namespace {
 
 using namespace shell::vocabulario;
-using namespace legacy;
+using namespace legacy::primera;
 
 const common::EntradaPalabra& palabraDeMuestra(const App& app) {
     return app.palabras.lista(1).at(0);

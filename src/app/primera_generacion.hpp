@@ -3,12 +3,12 @@
 
 #include "app/muestras.hpp"
 
-namespace legacy {
+namespace legacy::primera {
 class Appw;
 }
 
 namespace app {
 
-std::vector<Modulo> muestrasDePrimeraGeneracion(shell::App& app, legacy::Appw& appw);
+std::vector<Modulo> muestrasDePrimeraGeneracion(shell::App& app, legacy::primera::Appw& appw);
 
 }  // namespace app

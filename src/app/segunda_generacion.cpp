@@ -1,13 +1,14 @@
 #include "app/segunda_generacion.hpp"
 
-#include "legacy/multiplayer.hpp"
-#include "legacy/reglas.hpp"
+#include "legacy/segunda/multiplayer.hpp"
+#include "legacy/segunda/reglas.hpp"
 
 namespace app {
 namespace {
 
 using namespace shell::vocabulario;
 using namespace legacy;
+using namespace legacy::segunda;
 using online::Lado;
 using online::PaqueteJugada;
 

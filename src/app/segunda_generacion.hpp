@@ -3,7 +3,7 @@
 
 #include "app/muestras.hpp"
 
-namespace legacy {
+namespace legacy::segunda {
 class Multiplayer;
 }
 namespace social {
@@ -12,7 +12,7 @@ class Notificaciones;
 
 namespace app {
 
-std::vector<Modulo> muestrasDeSegundaGeneracion(shell::App& app, legacy::Multiplayer& multiplayer,
+std::vector<Modulo> muestrasDeSegundaGeneracion(shell::App& app, legacy::segunda::Multiplayer& multiplayer,
                                                 social::Notificaciones& notificaciones);
 
 }  // namespace app

@@ -6,6 +6,7 @@ namespace legacy::tecladoyletras {
 namespace {
 
 using online::PaqueteJugada;
+using online::Plumas;
 using online::TecladoYLetras;
 
 // Keeps the count that the first generation wants with every event.
@@ -15,8 +16,9 @@ public:
                    std::function<void(const Evento&)> alEvento)
         : alEvento_(std::move(alEvento)),
           total_(online::cuentaFichas(palabra)),
-          tablero_(app, grupo, {.palabra = palabra}, fotos, [this](const auto& jugada) { traduce(jugada); }) {
-    }
+          tablero_(
+              app, grupo, {.palabra = palabra}, fotos, [this](const auto& jugada) { traduce(jugada); },
+              Plumas::Ninguna) {}
 
     void obedece(OrdenAntigua orden) {
         switch (orden) {
@@ -71,7 +73,8 @@ void obedece(TecladoYLetras& tablero, Orden orden) {
 Tablero<Orden> nuevo(App& app, const Group& padre, const online::DatosPartida& partida,
                      online::SitiosDelReloj fotos, online::AlJugar alJugar) {
     const Group grupo = padre.group();
-    const auto tablero = grupo.own<TecladoYLetras>(app, grupo, partida, fotos, std::move(alJugar));
+    const auto tablero =
+        grupo.own<TecladoYLetras>(app, grupo, partida, fotos, std::move(alJugar), Plumas::SinLimite);
     return {grupo, grupo.guard([tablero](Orden orden) { obedece(*tablero.get(), orden); })};
 }
 

@@ -48,8 +48,8 @@ struct Evento {
     int totalaencontrar = 0;
 };
 
-// The word may be in any case. The definition's scroll is left to the caller. `alEvento` may command the
-// board or remove it.
+// The word may be in any case. It has no hints: the definition's scroll is left to the caller. `alEvento` may
+// command the board or remove it.
 Tablero<OrdenAntigua> nuevo(App& app, const Group& padre, const std::string& palabra,
                             online::SitiosDelReloj fotos, std::function<void(const Evento&)> alEvento);
 

@@ -159,13 +159,13 @@ void ServerManager::update(const ParametrosLogin& parametros) {
 
 void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado,
                                           Oyente<std::int64_t> afectados) {
-    Query consulta{{"idjugador1", yo()},
-                   {"idjugador2", resultado.idjugador2},
-                   {"idpartida", resultado.idpartida},
-                   {"apuesta", to_string(resultado.apuesta)},
-                   {"nombre1", app_.Game.nombre},
-                   {"nombre2", resultado.nombre2}};
-    if (resultado.idpartida.empty()) std::erase(consulta, Query::value_type{"idpartida", ""});
+    Query consulta{{"idjugador1", yo()}, {"idjugador2", resultado.idjugador2}};
+    if (!resultado.idpartida.empty()) consulta.emplace_back("idpartida", resultado.idpartida);
+    if (resultado.apuesta) {
+        consulta.insert(consulta.end(), {{"apuesta", to_string(*resultado.apuesta)},
+                                         {"nombre1", app_.Game.nombre},
+                                         {"nombre2", resultado.nombre2}});
+    }
     pide({.script = "versus/updateresultado.php", .parametros = consulta, .timeout = 15s},
          leyendo(leeAfectados, std::move(afectados)));
 }

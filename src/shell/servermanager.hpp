@@ -40,8 +40,8 @@ struct ParametrosLogin {
 struct ResultadoDePartida {
     std::string idjugador2;
     std::string nombre2;
-    std::string idpartida;  // left out when empty
-    std::int64_t apuesta = 0;
+    std::string idpartida;                // left out when empty
+    std::optional<std::int64_t> apuesta;  // without one, the names are left out too
 };
 
 struct Premios {

@@ -146,13 +146,16 @@ TEST_F(SegundaGeneracion, ADeclinedChallengeAndACancelledSearchLeaveNothingBehin
     ana.waitFor("modosolitario.png");
 }
 
-TEST_F(SegundaGeneracion, AnInvitationBringsTheHubBackFromTheMenuEvenAfterCancelar) {
+TEST_F(SegundaGeneracion, AnInvitationBringsTheHubBackFromAnotherScreenEvenAfterCancelar) {
     beto.press("botones/09.png");
     beto.waitUntilGone(kSala);
     reta();
     ana.press("CANCELAR");
+    beto.waitAndPress("modosolitario.png");
+    beto.waitFor("frentemuro.png");
     beto.waitAndPress("Entrar");
     esperaElTablero();
+    EXPECT_FALSE(beto.sees("frentemuro.png"));
 }
 
 TEST(SegundaGeneracionSinCuenta, TheLoginPanelLeadsIntoTheHub) {

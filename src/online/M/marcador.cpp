@@ -15,6 +15,7 @@ Group ponFoto(App& app, const Group& grupo, const AspectoDeMarcador& aspecto, La
                        .at = sitioDeFoto(app, lado),
                        .aro = 44,
                        .alphaDelAro = 0.5,
+                       .abrePerfil = aspecto.abrePerfil,
                        .descarga = aspecto.descarga});
 }
 

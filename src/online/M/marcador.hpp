@@ -16,6 +16,7 @@ void ponFundido(App& app, const Group& grupo);
 struct AspectoDeMarcador {
     std::string yo;  // user ids
     std::string oponente;
+    bool abrePerfil = true;
     bool descarga = true;  // whether to fetch a photo that is not in the cache
     double golpe = 1.5;    // the scale that a new turn's text shrinks from
 };

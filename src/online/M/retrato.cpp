@@ -15,6 +15,7 @@ Group ponRetrato(App& app, const Group& grupo, const Retrato& retrato) {
                                  .lado = retrato.foto,
                                  .descarga = retrato.descarga,
                                  .sinVersion = retrato.sinVersion});
+    if (!retrato.abrePerfil) return marco;
     ui::pulsable(app, marco, [&app, id = retrato.usuario] { social::perfil::nuevo(app, id); },
                  {.suena = retrato.suena, .crece = true, .quieto = true});
     return marco;

@@ -11,6 +11,7 @@ struct Retrato {
     double foto = 36;  // the photo's side
     double aro = 0;    // the ring's; none when zero
     double alphaDelAro = 1;
+    bool abrePerfil = true;
     bool suena = true;
     bool descarga = true;     // whether to fetch a photo that is not in the cache
     bool sinVersion = false;  // as in shell::Foto

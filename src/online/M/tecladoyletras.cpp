@@ -53,10 +53,11 @@ void avisaDeLaPluma(App& app, std::string titulo, std::string cuerpo, std::strin
 }  // namespace
 
 TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida& partida,
-                               SitiosDelReloj sitios, AlJugar alJugar)
+                               SitiosDelReloj sitios, AlJugar alJugar, Plumas plumas)
     : app_(app),
       grupo_(grupo),
       alJugar_(std::move(alJugar)),
+      plumas_(plumas),
       adivinanza_(partida.palabra),
       tablero_(app, grupo, casillasDe(app, partida.palabra)),
       teclado_(app, mandos_, {}, [this](char32_t tecla) { pulsa(tecla); }),
@@ -64,6 +65,7 @@ TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida&
       reloj_(app, grupo, sitios, [this] { pasaElTurno(Razon::Tiempo); }) {
     colocaFichas(app, tablero_.grupo(), distribucion::cuentaPalabras(partida.palabra),
                  teclado_.grupo().bounds().top);
+    if (plumas == Plumas::Ninguna) pluma_.grupo().remove();
     if (!partida.pista.empty()) {
         solo::ponPergamino(
             app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 120}, .color = kRojoOscuro},
@@ -139,7 +141,7 @@ void TecladoYLetras::pasaElTurno(Razon razon) {
 }
 
 void TecladoYLetras::usaPluma() {
-    if (plumasGastadas_ == kPlumasPorPartida) {
+    if (plumas_ == Plumas::Tres && plumasGastadas_ == kPlumasPorPartida) {
         return avisaDeLaPluma(
             app_, "UFF!",
             "Se nota que quieres ganar esta vez, pero recuerda que solo puedes usar 3 plumas "

@@ -12,12 +12,15 @@ namespace online {
 
 using AlJugar = std::function<void(const PaqueteJugada&)>;
 
+// How many quills a player may spend in one match.
+enum class Plumas { Ninguna, Tres, SinLimite };
+
 // The tiles, the keyboard, the clock and the hints. It starts out waiting, and its popups open in the
 // parent of `grupo`. It locks at once on its own miss, but the turn changes only when it is told so.
 class TecladoYLetras {
 public:
     TecladoYLetras(App& app, const Group& grupo, const DatosPartida& partida, SitiosDelReloj sitios,
-                   AlJugar alJugar);
+                   AlJugar alJugar, Plumas plumas = Plumas::Tres);
 
     // The first turn comes with the first letter for free.
     void tuturno();
@@ -45,6 +48,7 @@ private:
     App& app_;
     Group grupo_;
     AlJugar alJugar_;
+    Plumas plumas_;
     solo::Adivinanza adivinanza_;
     solo::Tablero tablero_;
     Group mandos_ = grupo_.group();  // what goes with the player's last tile

@@ -1,0 +1,113 @@
+#include "legacy/primera/amigos.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "legacy/adornos.hpp"
+#include "ui/boton.hpp"
+#include "ui/numeros.hpp"
+
+namespace legacy::primera::amigos {
+namespace {
+
+using shell::FilaAmigo;
+using AlEnfrentar = std::function<void(const Rival&)>;
+
+constexpr Size kPanel{316, 338};
+constexpr Size kVentana{284, 274};
+constexpr Size kLinea{140, 50};
+constexpr double kEntreFilas = 52;
+constexpr std::array kTintes{rgb(205, 232, 178), rgb(190, 226, 240), rgb(250, 214, 150), rgb(244, 198, 186)};
+// The id of the players who have no photo anywhere.
+constexpr const char* kSinFoto = "000";
+
+// `puesto` counts from 0, over the whole sorted reply.
+void ponFoto(App& app, const Group& marco, const std::string& id, int puesto) {
+    marco.image({.file = "portafoto.png", .size = {44, 44}});
+    if (id == kSinFoto && !app.MASTER.fotos.EXISTEARCHIVO("fbpic/" + id + ".png")) {
+        constexpr int kCarasPrestadas = 7;
+        marco.image({.file = "mascarafoto.png", .size = {34, 34}, .tint = rgb(252, 239, 207)});
+        marco.image({.file = ui::imagenDeCara(1 + puesto % kCarasPrestadas), .size = {32, 32}});
+        marco.image({.file = ui::imagenDeGesto(Gesto::Tranquilo), .size = {32, 32}});
+    } else {
+        app.MASTER.fotos.pon(marco, {.id = id, .lado = 34, .sinVersion = true});
+    }
+}
+
+void ponLinea(App& app, const Group& linea, const FilaAmigo& amigo, Color tinte, AlEnfrentar alEnfrentar) {
+    const bool soyYo = amigo.idlogueo == app.Game.idusuario;
+    linea.rect({.size = kLinea, .anchor = kTopLeft, .color = soyYo ? grey(0.8) : tinte});
+
+    constexpr double kColumna = 50;
+    const char* yo = app.Game.idioma == 2 ? "Me" : "Yo";
+    linea.text({.text = soyYo ? yo : amigo.nombre,
+                .font = soyYo ? fuente : "",
+                .size = 10,
+                .at = {kColumna, 8},
+                .anchor = kLeft,
+                .maxWidth = 87});
+    if (soyYo) linea.image({.file = "estrella2.png", .size = {18, 18}, .at = {kLinea.w - 12, 12}});
+
+    const auto cuenta = [&](const std::string& titulo, std::int64_t partidas, double y, Color color) {
+        linea.text({.text = titulo + ui::formato(partidas),
+                    .size = 8,
+                    .at = {kColumna, y},
+                    .anchor = kLeft,
+                    .color = color,
+                    .maxWidth = 87});
+    };
+    cuenta("Victorias ", amigo.ganados, 18, kColorDeVictorias);
+    cuenta("Derrotas ", amigo.perdidos, 27, kColorDeDerrotas);
+    ui::boton(app, linea,
+              {.imagen = "btnamarillo.png",
+               .size = {86, 16},
+               .at = {kColumna + 43, 40.5},
+               .etiqueta = {.texto = "ENFRENTAR", .size = 9}},
+              [alEnfrentar, rival = Rival{amigo.idjugador, amigo.pushtoken}] { alEnfrentar(rival); });
+}
+
+void ponLista(App& app, const Group& lista, std::vector<FilaAmigo> amigos, const AlEnfrentar& alEnfrentar) {
+    std::ranges::stable_sort(amigos, std::greater{}, &FilaAmigo::score);
+    int lineas = 0;
+    for (int puesto = 0; puesto < std::ssize(amigos); ++puesto) {
+        const FilaAmigo& amigo = amigos[puesto];
+        if (!amigo.enLinea) continue;
+        const Group linea = lista.group({1 + lineas % 2 * (kLinea.w + 2), lineas / 2 * kEntreFilas});
+        ponLinea(app, linea, amigo, kTintes[lineas % kTintes.size()], alEnfrentar);
+        ponFoto(app, linea.group({25, kLinea.h / 2}), amigo.idlogueo, puesto);
+        ++lineas;
+    }
+    if (lineas > 0) return;
+    lista.text({.text = "UPS!!!\n\nNo tienes amigos conectados ahora mismo, motívalos a jugar...",
+                .font = fuente,
+                .size = 15,
+                .at = {kVentana.w / 2, kVentana.h / 2 - 15},
+                .box = {220, 0}});
+}
+
+}  // namespace
+
+Group nuevo(App& app, const Group& padre, AlEnfrentar alEnfrentar, Callback alCerrar) {
+    const Group grupo = padre.group({app.centro.x, app.centro.y - kPanel.h / 2 + 10});
+    grupo.image({.file = "recuadro.png", .size = kPanel, .anchor = kTop});
+    grupo.text({.text = "Amigos En Linea", .font = fuente, .size = 18, .at = {0, 28}, .embossed = true});
+    const auto cierra = [grupo, alCerrar = std::move(alCerrar)] {
+        grupo.remove();
+        alCerrar();
+    };
+    ui::boton(app, grupo,
+              {.imagen = "btncerrar.png", .at = {kPanel.w / 2 - 30, 28}, .tacto = {.alTocar = cierra}}, {});
+
+    const Group lista = grupo.scrollView({.topLeft = {-kVentana.w / 2, 47}, .size = kVentana}).content();
+    const AlEnfrentar enfrenta = [grupo, alEnfrentar = std::move(alEnfrentar)](const Rival& rival) {
+        grupo.remove();
+        alEnfrentar(rival);
+    };
+    pideAmigos(app, lista.guard([&app, lista, enfrenta](const std::string& cuerpo) {
+        const auto respuesta = shell::leeAmigos(cuerpo);
+        if (respuesta && respuesta->data) ponLista(app, lista, *respuesta->data, enfrenta);
+    }));
+    return grupo;
+}
+
+}  // namespace legacy::primera::amigos

@@ -1,0 +1,180 @@
+#include "legacy/primera/lobby.hpp"
+
+#include "legacy/adornos.hpp"
+#include "legacy/carta.hpp"
+#include "legacy/primera/OnlineAnimacion.hpp"
+#include "legacy/primera/amigos.hpp"
+#include "legacy/primera/partida.hpp"
+#include "social/leaderboard.hpp"
+#include "ui/boton.hpp"
+#include "ui/paneles.hpp"
+
+namespace legacy::primera::lobby {
+namespace {
+
+using OnlineAnimacion::Salida;
+
+constexpr Color kTinteDeCasillas = rgb(130, 200, 235);
+
+class Lobby {
+public:
+    Lobby(App& app, const Group& grupo) : app_(app), grupo_(grupo) {
+        barra_.image({.file = "backtexto.png"});
+        barra_.text({.text = "Bienvenido al Multiplayer", .font = fuente, .size = 17, .embossed = true});
+        cerrar_ = ponCerrar(barra_, [this] { sal(); });
+    }
+
+    void alEventoDeSala(const EventoDeSala& evento) {
+        app_.log(describe(evento));
+        if (evento.logrado(EventoDeSala::Tipo::Connect) && !oponente_) busca({});
+    }
+
+    void alRecibirPush(const platform::PushPayload& push) {
+        app_.log("### PUSH CALLBACK ###");
+        const std::optional<AvisoPartida> aviso = leeAviso(push);
+        if (!aviso) return;
+        if (aviso->tipo == AvisoPartida::Tipo::Encontrada) {
+            // The push names only the match; who plays it, and on which word, has to be asked for.
+            pide({.rival = busqueda_.rival, .revancha = busqueda_.revancha, .idpartida = aviso->idpartida});
+        } else if (Partida* partida = partida_.get()) {
+            partida->aplica(*aviso);
+        }
+    }
+
+    void juegaContra(const OponenteEncontrado& oponente) {
+        oponente_ = oponente;
+        barra_.setVisible(false);
+        despeja();
+        const Group carta = presenta(oponente.jugador);
+        app_.manager.after(500ms, carta, [this] { ponPartida(); });
+    }
+
+private:
+    // At the title bar's top-right corner, in a group centred on the bar.
+    Button ponCerrar(const Group& grupo, Callback accion) {
+        return ui::boton(app_, grupo, {.imagen = "btncerrar.png", .at = {144, -16}}, std::move(accion));
+    }
+
+    void despeja() {
+        app_.manager.cancelAll();
+        clasificacion_.remove();
+        contenido_.clear();
+    }
+
+    void sal() {
+        grupo_.remove();
+        app_.MASTER.APARECEMENU();
+    }
+
+    void ponMenu() {
+        contenido_.clear();
+        barra_.setVisible(true);
+        cerrar_.setVisible(true);
+        const Group menu = contenido_.group(app_.centro);
+        const auto opcion = [&](const char* texto, double y, Callback accion) {
+            const auto elige = [menu, accion = std::move(accion)] {
+                menu.remove();
+                accion();
+            };
+            ui::boton(app_, menu,
+                      {.imagen = "btnamarillo.png",
+                       .size = {220, 50},
+                       .at = {0, y},
+                       .etiqueta = {.texto = texto, .size = 17},
+                       .tacto = {.alTocar = elige}},
+                      {});
+        };
+        opcion("Jugar Contra un Amigo", -66, [this] { ponAmigos(); });
+        opcion("Oponente Aleatorio", 0, [this] { busca({}); });
+        opcion("Reglas", 66, [this] {
+            clasificacion_ = social::leaderboard::nuevo(app_, grupo_.guard([this] { ponMenu(); }));
+        });
+    }
+
+    void ponAmigos() {
+        cerrar_.setVisible(false);
+        amigos::nuevo(
+            app_, contenido_, [this](const Rival& rival) { busca({.rival = rival}); }, [this] { ponMenu(); });
+    }
+
+    void busca(const Busqueda& busqueda) {
+        busqueda_ = busqueda;
+        const Group espera = contenido_.group();
+        ui::velo(app_, espera, 0.5);
+        const char* estado =
+            busqueda.rival ? "Esperando a que tu oponente acepte la partida" : "Buscando al Oponente";
+        ponBusqueda(app_, espera, estado, kTinteDeCasillas);
+        ponCerrar(espera.group(barra_.position()), [this] {
+            despeja();
+            ponMenu();
+        });
+        pide(busqueda);
+    }
+
+    void pide(const Busqueda& busqueda) {
+        pidePartida(app_, busqueda, grupo_.guard([this](const std::string& cuerpo) {
+            const std::optional<OponenteEncontrado> oponente = leeOponente(cuerpo);
+            if (!oponente) return;
+            app_.global.saveTable(cuerpo, "data.json");
+            juegaContra(*oponente);
+        }));
+    }
+
+    Group presenta(const online::DatosJugador& oponente) {
+        const Registro& Game = app_.Game;
+        const Group grupo = contenido_.group();
+        const online::DatosJugador yo{.ganados = Game.ganados,
+                                      .perdidos = Game.perdidos,
+                                      .nombre = Game.nombre,
+                                      .usuario = Game.idlogueo.value_or("")};
+        ponCarta(app_, grupo, {.oponente = oponente, .yo = yo},
+                 {.titulo = "¡PREPARATE!", .emblema = {"vs.png", {64, 64}}, .abrePerfil = false});
+        grupo.setAlpha(0);
+        app_.manager.to(grupo, {.alpha = 1, .time = 1000ms});
+        return grupo;
+    }
+
+    void ponPartida() {
+        online::ponFundido(app_, grupo_);
+        despeja();
+        const common::EntradaPalabra palabra = buscaEnLasListas(app_.palabras, oponente_->palabra);
+        const Group pantalla = contenido_.group();
+        const auto alTerminar = [this, palabra](online::Resultado resultado) {
+            OnlineAnimacion::nuevo(
+                app_, contenido_, resultado, [this](Salida salida) { sigue(salida); }, palabra);
+        };
+        partida_ = pantalla.own<Partida>(app_, pantalla, oponente_->jugador.usuario, palabra, alTerminar);
+    }
+
+    void sigue(Salida salida) {
+        if (salida == Salida::Menu) return sal();
+        despeja();
+        if (salida == Salida::Lobby) return ponMenu();
+        busca({.rival = oponente_->rival, .revancha = true});
+    }
+
+    App& app_;
+    Group grupo_;
+    Group barra_ = grupo_.group({app_.centro.x, 36 + app_.display.safeTop()});
+    Group contenido_ = grupo_.group();
+    Button cerrar_;
+    Group clasificacion_;  // lies over the lobby, so it would hide a match that starts meanwhile
+    Busqueda busqueda_;
+    std::optional<OponenteEncontrado> oponente_;
+    Owned<Partida> partida_;
+};
+
+}  // namespace
+
+Abierto nuevo(App& app, Appw& appw) {
+    const Group grupo = app.stage.group();
+    Lobby* lobby = grupo.own<Lobby>(app, grupo).get();
+    appw.nuevo(grupo.guard(std::bind_front(&Lobby::alEventoDeSala, lobby)));
+    // Over the status line, which the first connection has only now made.
+    grupo.toFront();
+    return {.grupo = grupo,
+            .alRecibirPush = grupo.guard(std::bind_front(&Lobby::alRecibirPush, lobby)),
+            .juegaContra = grupo.guard(std::bind_front(&Lobby::juegaContra, lobby))};
+}
+
+}  // namespace legacy::primera::lobby
