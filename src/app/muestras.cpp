@@ -32,22 +32,16 @@ Group telon(App& app) {
 
 void juegaVS(App& app, int categoria) {
     using namespace shell::carita;
-    const auto alMenu = [&app] {
-        app.MASTER.patra();
-        app.MASTER.APARECEMENU();
-    };
     VS::nuevo(
         app, categoria,
-        {.APARECEMENU = alMenu,
+        {.APARECEMENU = [&app] { vuelveAlMenu(app); },
          .APARECEJUEGO = [&app](int otra) { juegaVS(app, otra); },
          .Carita = [&app](const Group& padre, Vec at) { return nuevo(app, padre, at, Expresion::Victima); }});
 }
 
-// The round draws no backdrop: it is played on the scenery's arena, in place of the menu.
 void abreVS(App& app) {
     constexpr int kAnimales = 5;
-    app.capas.grupomenu.clear();
-    app.capas.grupoescenario.setY(-340 - app.margen.y);
+    bajaALaArena(app);
     juegaVS(app, kAnimales);
 }
 
@@ -84,6 +78,16 @@ void abreJustify(App& app) {
 }
 
 }  // namespace
+
+void bajaALaArena(App& app) {
+    app.capas.grupomenu.clear();
+    app.capas.grupoescenario.setY(-340 - app.margen.y);
+}
+
+void vuelveAlMenu(App& app) {
+    app.MASTER.patra();
+    app.MASTER.APARECEMENU();
+}
 
 std::vector<Modulo> muestrasDeLeftovers(App& app) {
     return {

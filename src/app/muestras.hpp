@@ -17,6 +17,10 @@ struct Modulo {
     platform::Callback abre;
 };
 
+// For a screen that draws no backdrop: it stands on the scenery's arena, in place of the menu.
+void bajaALaArena(shell::App& app);
+void vuelveAlMenu(shell::App& app);
+
 std::vector<Modulo> muestrasDeLeftovers(shell::App& app);
 
 }  // namespace app

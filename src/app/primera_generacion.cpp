@@ -16,10 +16,8 @@ const common::EntradaPalabra& palabraDeMuestra(const App& app) {
     return app.palabras.lista(1).at(0);
 }
 
-// The lobby has no backdrop: it stands on the scenery's arena, in place of the menu.
 lobby::Abierto abreLobby(App& app, Appw& appw) {
-    app.capas.grupomenu.clear();
-    app.capas.grupoescenario.setY(-340 - app.margen.y);
+    bajaALaArena(app);
     const lobby::Abierto abierto = lobby::nuevo(app, appw);
     app.plataforma.push->listen(abierto.alRecibirPush);
     abierto.grupo.onRemoved([&app] { app.MASTER.patra(); });

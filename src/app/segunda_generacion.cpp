@@ -34,11 +34,10 @@ void dejaElMenu(App& app, Patra fondo) {
     app.MASTER.patra(fondo);
 }
 
-Callback vuelveAlMenu(App& app, const Group& pantalla) {
+Callback salidaDe(App& app, const Group& pantalla) {
     return [&app, pantalla] {
         pantalla.remove();
-        app.MASTER.patra();
-        app.MASTER.APARECEMENU();
+        vuelveAlMenu(app);
     };
 }
 
@@ -56,8 +55,8 @@ public:
         partida_ = aparecio::nuevo(app, grupo, grupo.group(), partidaDeMuestra(),
                                    {.enviamensaje = [this](const auto& paquete) { responde(paquete); },
                                     .envianubecita = burbuja,
-                                    .merindo = vuelveAlMenu(app, grupo),
-                                    .sale = vuelveAlMenu(app, grupo)});
+                                    .merindo = salidaDe(app, grupo),
+                                    .sale = salidaDe(app, grupo)});
     }
 
 private:
@@ -94,7 +93,7 @@ void abreAnimaOnline(App& app, online::AvancePartida final) {
     const Group grupo = app.stage.group();
     const online::DatosPartida partida = partidaDeMuestra().partida;
     const auto animacion = AnimaOnline::nuevo(
-        app, grupo, grupo, {.word = partida.palabra, .definicion = partida.pista}, vuelveAlMenu(app, grupo));
+        app, grupo, grupo, {.word = partida.palabra, .definicion = partida.pista}, salidaDe(app, grupo));
     const auto avanza = [&](Millis delay, online::AvancePartida avance) {
         app.manager.after(delay, grupo, [animacion, avance] { animacion.get()->Update(avance); });
     };

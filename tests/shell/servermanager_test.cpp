@@ -72,6 +72,12 @@ TEST_F(ConSesion, PreferencesCountAsSentOnlyAfterA2xx) {
     EXPECT_EQ(app.Game.preferencias, std::vector<int>(10, 0));
 }
 
+TEST_F(ConSesion, AWinWithoutABetOrAMatchIdNamesOnlyThePlayersIds) {
+    app.servermanager.AnotaScoreMultiplayer({.idjugador2 = "8"});
+    ana.wait(100ms);
+    EXPECT_THAT(ana.web.last("updateresultado.php").url, EndsWith("&idjugador1=7&idjugador2=8"));
+}
+
 TEST_F(ConSesion, TheWaitClockStaysUntilEveryRequestThatRaisedItIsAnswered) {
     ana.web.hold("versus/get");
     app.servermanager.getMensajes({});

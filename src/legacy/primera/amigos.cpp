@@ -17,6 +17,7 @@ constexpr Size kPanel{316, 338};
 constexpr Size kVentana{284, 274};
 constexpr Size kLinea{140, 50};
 constexpr double kEntreFilas = 52;
+constexpr double kColumna = 50;  // where a line's texts start, beside its photo
 constexpr std::array kTintes{rgb(205, 232, 178), rgb(190, 226, 240), rgb(250, 214, 150), rgb(244, 198, 186)};
 // The id of the players who have no photo anywhere.
 constexpr const char* kSinFoto = "000";
@@ -34,30 +35,26 @@ void ponFoto(App& app, const Group& marco, const std::string& id, int puesto) {
     }
 }
 
+void ponDato(const Group& linea, platform::TextSpec dato, double y) {
+    dato.at = {kColumna, y};
+    dato.anchor = kLeft;
+    dato.maxWidth = kLinea.w - kColumna - 3;
+    linea.text(dato);
+}
+
 void ponLinea(App& app, const Group& linea, const FilaAmigo& amigo, Color tinte, AlEnfrentar alEnfrentar) {
     const bool soyYo = amigo.idlogueo == app.Game.idusuario;
     linea.rect({.size = kLinea, .anchor = kTopLeft, .color = soyYo ? grey(0.8) : tinte});
-
-    constexpr double kColumna = 50;
-    const char* yo = app.Game.idioma == 2 ? "Me" : "Yo";
-    linea.text({.text = soyYo ? yo : amigo.nombre,
-                .font = soyYo ? fuente : "",
-                .size = 10,
-                .at = {kColumna, 8},
-                .anchor = kLeft,
-                .maxWidth = 87});
-    if (soyYo) linea.image({.file = "estrella2.png", .size = {18, 18}, .at = {kLinea.w - 12, 12}});
-
-    const auto cuenta = [&](const std::string& titulo, std::int64_t partidas, double y, Color color) {
-        linea.text({.text = titulo + ui::formato(partidas),
-                    .size = 8,
-                    .at = {kColumna, y},
-                    .anchor = kLeft,
-                    .color = color,
-                    .maxWidth = 87});
-    };
-    cuenta("Victorias ", amigo.ganados, 18, kColorDeVictorias);
-    cuenta("Derrotas ", amigo.perdidos, 27, kColorDeDerrotas);
+    if (soyYo) {
+        ponDato(linea, {.text = app.Game.idioma == 2 ? "Me" : "Yo", .font = fuente, .size = 10}, 8);
+        linea.image({.file = "estrella2.png", .size = {18, 18}, .at = {kLinea.w - 12, 12}});
+    } else {
+        ponDato(linea, {.text = amigo.nombre, .size = 10}, 8);
+    }
+    ponDato(linea, {.text = "Victorias " + ui::formato(amigo.ganados), .size = 8, .color = kColorDeVictorias},
+            18);
+    ponDato(linea, {.text = "Derrotas " + ui::formato(amigo.perdidos), .size = 8, .color = kColorDeDerrotas},
+            27);
     ui::boton(app, linea,
               {.imagen = "btnamarillo.png",
                .size = {86, 16},
@@ -87,7 +84,7 @@ void ponLista(App& app, const Group& lista, std::vector<FilaAmigo> amigos, const
 
 }  // namespace
 
-Group nuevo(App& app, const Group& padre, AlEnfrentar alEnfrentar, Callback alCerrar) {
+void nuevo(App& app, const Group& padre, AlEnfrentar alEnfrentar, Callback alCerrar) {
     const Group grupo = padre.group({app.centro.x, app.centro.y - kPanel.h / 2 + 10});
     grupo.image({.file = "recuadro.png", .size = kPanel, .anchor = kTop});
     grupo.text({.text = "Amigos En Linea", .font = fuente, .size = 18, .at = {0, 28}, .embossed = true});
@@ -107,7 +104,6 @@ Group nuevo(App& app, const Group& padre, AlEnfrentar alEnfrentar, Callback alCe
         const auto respuesta = shell::leeAmigos(cuerpo);
         if (respuesta && respuesta->data) ponLista(app, lista, *respuesta->data, enfrenta);
     }));
-    return grupo;
 }
 
 }  // namespace legacy::primera::amigos

@@ -6,6 +6,6 @@
 namespace legacy::primera::amigos {
 
 // It removes itself before it calls either.
-Group nuevo(App& app, const Group& padre, std::function<void(const Rival&)> alEnfrentar, Callback alCerrar);
+void nuevo(App& app, const Group& padre, std::function<void(const Rival&)> alEnfrentar, Callback alCerrar);
 
 }  // namespace legacy::primera::amigos

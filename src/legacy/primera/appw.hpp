@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/services/rooms/room_client.hpp"
 #include "shell/app.hpp"

@@ -21,6 +21,34 @@ solo::ejecucion::Velo veloPara(const App& app, Resultado resultado) {
         .size = Size{app.W, app.H + 400} * holgura, .at = {app.centro.x, 0.35 * app.H}, .iris = {0.6, 0.65}};
 }
 
+// On a plate, since they end up over the arena's props.
+Group ponRespuesta(const Group& grupo, const ConfiguracionDeAnimacion& configuracion) {
+    constexpr double kCima = 375;
+    grupo.text({.text = '"' + configuracion.word + '"',
+                .font = fuente,
+                .size = 18,
+                .at = {0, 390},
+                .color = {0.85, 0.3, 0},
+                .maxWidth = 290,
+                .embossed = true});
+    const Text definicion = grupo.text({.text = configuracion.definicion,
+                                        .font = fuente,
+                                        .size = 11,
+                                        .at = {0, 403},
+                                        .anchor = kTop,
+                                        .color = grey(0.15),
+                                        .box = {290, 0}});
+    grupo
+        .image({.file = "botones/rectangulo.png",
+                .size = {306, definicion.y() + definicion.height() + 7 - kCima},
+                .at = {0, kCima},
+                .anchor = kTop,
+                .tint = rgb(252, 239, 207),
+                .alpha = 0.92})
+        .toBack();
+    return grupo;
+}
+
 }  // namespace
 
 Owned<AnimaOnline> AnimaOnline::nuevo(App& app, const Group& fondo, const Group& frente,
@@ -83,20 +111,7 @@ void AnimaOnline::ejecuta(Resultado resultado) {
 void AnimaOnline::ponLetrero(Resultado resultado) const {
     online::fichasDeResultado(app_, grupo_, resultado, 3000ms, 0ms);
 
-    const Group textos = grupo_.group({app_.centro.x, 0});
-    textos.text({.text = '"' + configuracion_.word + '"',
-                 .font = fuente,
-                 .size = 18,
-                 .at = {0, 390},
-                 .color = {0.85, 0.3, 0},
-                 .maxWidth = 300,
-                 .embossed = true});
-    textos.text({.text = configuracion_.definicion,
-                 .font = fuente,
-                 .size = 11,
-                 .at = {0, 450},
-                 .color = grey(0.15),
-                 .box = {290, 94}});
+    const Group textos = ponRespuesta(grupo_.group({app_.centro.x, 0}), configuracion_);
     textos.setVisible(false);
     app_.manager.after(1000ms, textos, [textos] { textos.setVisible(true); });
 }

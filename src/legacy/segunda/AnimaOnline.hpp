@@ -12,7 +12,7 @@ namespace legacy::segunda {
 struct ConfiguracionDeAnimacion {
     std::string word = "PALABRA";
     std::string definicion = "Aquí aparece la definición de la palabra.";
-    online::Atuendo oponente{kPatibuleraSupuesta, kCaraSupuesta};
+    online::Atuendo oponente = kAtuendoSupuesto;
 };
 
 class AnimaOnline {

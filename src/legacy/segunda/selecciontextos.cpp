@@ -66,7 +66,7 @@ void ponFrases(const Group& tablon, const std::function<void(const online::Nubec
         const double ancho = rejilla.celda.w * rejilla.columnas / rejilla.enLaFila(indice);
         const Group pieza = tablon.group(rejilla.sitio(indice, ancho));
         pieza.image({.file = "botones/messageboardbutton00.png", .size = {ancho - 2, 30}});
-        pieza.text({.text = frase, .font = fuente, .size = 9, .maxWidth = ancho - 9, .embossed = true});
+        pieza.text({.text = frase, .font = fuente, .size = 9, .maxWidth = ancho - 13, .embossed = true});
         enviaAlTocar(pieza, [envia, frase] { envia({.titulo = frase}); });
     }
 }

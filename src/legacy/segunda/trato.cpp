@@ -15,6 +15,11 @@ using online::Codigo;
 constexpr int kUltimaCategoriaJugable = 9;
 constexpr int kDeportes = 3;
 
+void suponAtuendo(online::DatosJugador& jugador) {
+    jugador.patibuleraseleccionada = kAtuendoSupuesto.patibulera;
+    jugador.caraseleccionada = kAtuendoSupuesto.cara;
+}
+
 void ponPalabra(Trato& trato, const Palabra& elegida) {
     trato.idpalabra = elegida.idpalabra;
     trato.partida.categoriajuego = elegida.categoria;
@@ -55,8 +60,7 @@ std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int catego
     const std::string yo = app.Game.idusuario.value_or("");
     Trato trato{.oponente = std::move(oponente),
                 .partida = {.idpartida = std::move(idpartida), .categoriabase = categoriabase}};
-    trato.oponente.patibuleraseleccionada = kPatibuleraSupuesta;
-    trato.oponente.caraseleccionada = kCaraSupuesta;
+    suponAtuendo(trato.oponente);
     trato.partida.turno = app.random.oneIn(2) ? trato.oponente.usuario : yo;
 
     const bool concreta = categoriabase >= 1 && categoriabase <= kUltimaCategoriaJugable;
@@ -97,8 +101,7 @@ std::optional<Trato> leeTrato(App& app, const Paquete& paquete, const platform::
             .idpartida = "", .categoriabase = static_cast<int>(base), .turno = turno, .roompartida = sala}};
     ponPalabra(trato, *elegida);
     if (online::codigoDe(paquete) == Codigo::InvitacionAJuego) {
-        trato.oponente.patibuleraseleccionada = kPatibuleraSupuesta;
-        trato.oponente.caraseleccionada = kCaraSupuesta;
+        suponAtuendo(trato.oponente);
     } else if (const auto id = paquete.entero("idpartida"); id >= 0) {
         trato.partida.idpartida = std::to_string(*id);
     }

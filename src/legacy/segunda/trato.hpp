@@ -3,8 +3,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "online/M/dispositivos.hpp"
 #include "online/protocolo.hpp"
 
 namespace legacy::segunda {
@@ -14,8 +14,7 @@ using namespace shell::vocabulario;
 inline constexpr int kCualquierCategoria = 10;
 
 // What an opponent is drawn with when he has not told his own, as in every friend match.
-inline constexpr int kPatibuleraSupuesta = 2;
-inline constexpr int kCaraSupuesta = 7;
+inline constexpr online::Atuendo kAtuendoSupuesto{.patibulera = 2, .cara = 7};
 
 struct Palabra {
     std::string word;  // in upper case
