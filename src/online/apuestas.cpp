@@ -43,6 +43,16 @@ shell::Mensaje coronasInsuficientes() {
             .imagen = ui::Gesto::Noqueado};
 }
 
+std::string_view categoriasTT(int categoria) {
+    const common::Categoria* const lista = common::buscaCategoria(categoria);
+    return lista ? lista->nombre : "Aleatoria";
+}
+
+std::string_view NombreLista(int categoria) {
+    const common::Categoria* const lista = common::buscaCategoria(categoria);
+    return lista ? lista->lista : "";
+}
+
 int posicionDeCategoria(const shell::Registro& Game) {
     const int posicion = Game.categoriaseleccionada.value_or(1);
     return posicion > 1 && common::buscaCategoria(posicion - 1) ? posicion : 1;

@@ -50,6 +50,10 @@ shell::Mensaje coronasInsuficientes();
 
 inline constexpr int kCategoriaAleatoria = 100;
 
+// A category's name, and the name of its word list; what is no list's number is "any", and has none.
+std::string_view categoriasTT(int categoria);
+std::string_view NombreLista(int categoria);
+
 // The record keeps a position in the lobby's list: 1 is "any", and the word lists follow.
 int posicionDeCategoria(const shell::Registro& Game);
 // kCategoriaAleatoria, or the number of a word list.

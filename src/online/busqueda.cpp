@@ -27,17 +27,22 @@ void Busqueda::intenta(int intento) {
     }
     // Open from now on: a finder's deal can overtake the reply that says to wait for it.
     sesion_.buscando = true;
-    app_.servermanager.directa("versus/partidamanager.php",
-                               {{"solicitud", "buscapartida"},
-                                {"tipo", "1"},
-                                {"jugadoridmultiplayer", sesion_.miid()},
-                                {"idjugador", sesion_.yo()},
-                                {"categoria", std::to_string(categoriaseleccionada(app_.Game))},
-                                {"palabra", "palabra"},
-                                {"turno", std::to_string(app_.random.between(1, 2))},
-                                {"apuesta", std::to_string(apuestaseleccionada(app_.Game).coronas)},
-                                {"otracondicion", "nada"}},
-                               5s, [this, intento](const auto& evento) { callbackinterno(evento, intento); });
+    const std::string direccion =
+        app_.servermanager.directa("versus/partidamanager.php", solicitud(), 5s,
+                                   [this, intento](const auto& evento) { callbackinterno(evento, intento); });
+    app_.log(direccion);
+}
+
+common::Query Busqueda::solicitud() const {
+    return {{"solicitud", "buscapartida"},
+            {"tipo", "1"},
+            {"jugadoridmultiplayer", sesion_.miid()},
+            {"idjugador", sesion_.yo()},
+            {"categoria", std::to_string(categoriaseleccionada(app_.Game))},
+            {"palabra", "palabra"},
+            {"turno", std::to_string(app_.random.between(1, 2))},
+            {"apuesta", std::to_string(apuestaseleccionada(app_.Game).coronas)},
+            {"otracondicion", "nada"}};
 }
 
 void Busqueda::callbackinterno(const platform::WebEvent& evento, int intento) {

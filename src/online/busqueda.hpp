@@ -17,6 +17,7 @@ public:
 
 private:
     void intenta(int intento);
+    common::Query solicitud() const;
     void callbackinterno(const platform::WebEvent& evento, int intento);
     void reparte(const shell::JugadorEnEspera& hallado);
 

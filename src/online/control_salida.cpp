@@ -43,7 +43,8 @@ void ControlSalida::daPorPerdido() {
     sesion_.actualroom = kLobby;
 
     if (!cuenta) return partidaAbortada();
-    sesion_.estatusjuego == EstatusJuego::RevanchaPedida ? oponenteSeFue() : OponenteAbandono();
+    if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida) return oponenteSeFue();
+    OponenteAbandono();
 }
 
 void ControlSalida::alive(const Paquete& paquete) {
@@ -61,8 +62,14 @@ void ControlSalida::stillalive(const Paquete& paquete) {
 }
 
 void ControlSalida::muerto(const Paquete& paquete) {
+    const DatosPartida& partida = sesion_.data.partida;
+    const bool deOtraPartida = paquete.tiene("roompartida") && partida.roompartida != kLobby &&
+                               paquete.texto("roompartida") != partida.roompartida;
+    if (deOtraPartida) return;
     QuitaControl();
     sesion_.actualroom = kLobby;
+    // After the last tile nobody can lose by leaving: the opponent has only stopped waiting for a rematch.
+    if (partida.resultado) return oponenteSeFue();
     paquete.cierto("abortada") ? partidaAbortada() : Mori();
 }
 
@@ -70,9 +77,9 @@ void ControlSalida::muerto(const Paquete& paquete) {
 
 void ControlSalida::oponenteSeFue() {
     QuitaControl();
-    if (FinalPartida* const resultado = fases_.resultado()) return resultado->ocultaRevancha();
+    fases_.ocultaRevancha();
     // A player who has agreed to a rematch waits for its deal on an empty screen, with no way out of his own.
-    if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida) fases_.ENTRALOBBY();
+    if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida && !fases_.resultado()) fases_.ENTRALOBBY();
 }
 
 void ControlSalida::OponenteAbandono() {

@@ -100,6 +100,13 @@ void Fases::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOpo
     sesion_.estatusjuego = EstatusJuego::Finalizada;
 }
 
+void Fases::ocultaRevancha() const {
+    if (FinalPartida* const resultado = resultado_.get()) return resultado->ocultaRevancha();
+    if (!sesion_.data.partida.resultado) return;
+    app_.log("FUNCTION OCULTA REVANCHA");
+    app_.log("no habia btnregresa.X");
+}
+
 bool Fases::sonamigos() const {
     return verificaAmistad(app_, sesion_.data.oponente.usuario);
 }
@@ -107,6 +114,7 @@ bool Fases::sonamigos() const {
 // ---- The mode's room on the screen ----
 
 void Fases::LimpiaGrupo() {
+    if (resultado_.get()) app_.MASTER.stopTodas();  // a defeat's tune would loop for good
     grupo_.clear();
     alertas_.clear();
 }

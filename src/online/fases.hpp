@@ -43,6 +43,8 @@ public:
     void ponAlerta(const Group& alerta);
     // Tells the waiting room's status, if it is open.
     void actualizaTexto(const std::string& texto, bool cancelaAviso = false) const;
+    // Leaves the result screen, if it is open, with LOBBY alone.
+    void ocultaRevancha() const;
 
     // Each is null unless its screen is open.
     Lobby* lobby() const { return dentro_ ? lobby_.get() : nullptr; }
@@ -50,6 +52,7 @@ public:
     TecladoYLetras* ci() const { return ci_.get(); }
     AnimacionPartida* animacion() const { return animacion_.get(); }
     FinalPartida* resultado() const { return resultado_.get(); }
+    bool lobbydesplegado() const { return lobby() != nullptr; }
 
     // Whether leaving a result screen tells the opponent so.
     bool mensajescomunes = true;

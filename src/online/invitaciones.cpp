@@ -15,7 +15,7 @@ bool silenciado(const Registro& Game, const std::string& usuario) {
 
 std::string condiciones(const DatosPartida& partida) {
     return "La Apuesta es de " + std::to_string(partida.apuesta) + " Coronas y la categoría es " +
-           std::string(common::buscaCategoria(partida.categoriajuego)->nombre);
+           std::string(categoriasTT(partida.categoriajuego));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void Invitaciones::JuegaConAmigo(const shell::FilaAmigo& amigo) {
                                 .caraseleccionada = kCaraSupuesta};
     repartePalabra(app_, nuevaPartida(app_, amigo.idlogueo, "0", categoriaseleccionada(app_.Game)),
                    [this, oponente](const DatosPartida& partida) {
-                       if (!fases_.lobby()) return;
+                       if (!fases_.lobbydesplegado()) return;
                        sesion_.data = {.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()};
                        sesion_.reparte(Codigo::InvitacionAJuego);
                        sesion_.estatusjuego = EstatusJuego::EsperandoAmigo;

@@ -13,8 +13,8 @@ public:
     Jugadas(App& app, Sesion& sesion, Fases& fases) : app_(app), sesion_(sesion), fases_(fases) {}
 
     // What the board hands over.
-    void envia(const PaqueteJugada& jugada) const { aLosDos(paqueteDe(jugada)); }
-    void envia(const Nubecita& nubecita) const { aLosDos(paqueteDe(nubecita)); }
+    void teclasCallBack(const PaqueteJugada& jugada) const { aLosDos(paqueteDe(jugada)); }
+    void teclasCallBack(const Nubecita& nubecita) const { aLosDos(paqueteDe(nubecita)); }
     void merindo();
 
     void recibe(const Paquete& paquete, Lado quien);

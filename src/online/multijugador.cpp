@@ -33,9 +33,9 @@ Ordenes Multijugador::ordenes() {
         .JuegaConAmigo = [this](const shell::FilaAmigo& amigo) { invitaciones_.JuegaConAmigo(amigo); },
         .cancela = [this] { cancelaLaEspera(); },
         .alAbrirTablero = [this] { jugadas_.alAbrirTablero(); },
-        .tablero = {.jugada = [this](const PaqueteJugada& jugada) { jugadas_.envia(jugada); },
+        .tablero = {.jugada = [this](const PaqueteJugada& jugada) { jugadas_.teclasCallBack(jugada); },
                     .merindo = [this] { jugadas_.merindo(); },
-                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.envia(nubecita); }},
+                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); }},
         .resultado = {.revancha = [this] { revancha_.SolicitoRevancha(); },
                       .lobby = [this] { revancha_.NoSolicitoRevancha(); }},
     };

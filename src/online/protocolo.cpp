@@ -60,7 +60,7 @@ std::optional<DatosPartida> leePartida(const Paquete& paquete) {
     return DatosPartida{.idpartida = std::to_string(*id),
                         .categoriabase = *base,
                         .categoriajuego = *categoria,
-                        .ncategoria = std::string(common::buscaCategoria(*categoria)->lista),
+                        .ncategoria = std::string(NombreLista(*categoria)),
                         .palabra = palabra,
                         .pista = paquete.texto("pista"),
                         .apuesta = apuesta,

@@ -46,7 +46,7 @@ DatosPartida nuevaPartida(App& app, const std::string& oponente, std::string idp
 
 void repartePalabra(App& app, DatosPartida partida, std::function<void(const DatosPartida&)> alTerminar) {
     partida.categoriajuego = categoriaJugada(app, partida.categoriabase);
-    partida.ncategoria = common::buscaCategoria(partida.categoriajuego)->lista;
+    partida.ncategoria = NombreLista(partida.categoriajuego);
     ponPalabra(partida, palabraLocal(app, partida.categoriajuego));
     app.servermanager.getPalabra(
         partida.categoriajuego, [partida, alTerminar = std::move(alTerminar)](const auto& respuesta) mutable {

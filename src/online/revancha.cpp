@@ -23,31 +23,32 @@ void sumaResultado(partidaDAT& data) {
 }  // namespace
 
 void Revancha::SolicitoRevancha() {
-    const bool respondo = turno_ == Turno::PidioEl;
+    const bool respondo = revancha_ == Paso::PidioEl;
     if (respondo) fases_.LimpiaGrupo();
-    sesion_.enviamensaje(paqueteDe(Nubecita{.titulo = respondo ? kRespuesta : kPregunta, .revancha = true}));
-    turno_ = respondo ? Turno::ReparteEl : Turno::PediYo;
+    sesion_.envianubecita({.titulo = respondo ? kRespuesta : kPregunta, .revancha = true});
+    revancha_ = respondo ? Paso::ReparteEl : Paso::PediYo;
     sesion_.estatusjuego = EstatusJuego::RevanchaPedida;
 }
 
 void Revancha::NoSolicitoRevancha() {
-    if (fases_.mensajescomunes) sesion_.enviamensaje(paqueteDe(Nubecita{.titulo = "Me Fui!", .salir = true}));
+    app_.log("ESTO ES LO QUE ESTA PASANDO:");
+    if (fases_.mensajescomunes) sesion_.envianubecita({.titulo = "Me Fui!", .salir = true});
     fases_.ENTRALOBBY();
     fases_.mensajescomunes = false;
 }
 
 void Revancha::recibe(const Nubecita& nubecita) {
-    if (turno_ == Turno::Nadie) turno_ = Turno::PidioEl;
-    if (turno_ != Turno::PediYo || sesion_.estatusjuego != EstatusJuego::RevanchaPedida) return;
+    if (revancha_ == Paso::Nadie) revancha_ = Paso::PidioEl;
+    if (revancha_ != Paso::PediYo || sesion_.estatusjuego != EstatusJuego::RevanchaPedida) return;
 
     const bool seCruzaron = nubecita.titulo == kPregunta;
     const bool reparteEl = seCruzaron && esMenor(sesion_.data.oponente.usuario, sesion_.yo());
-    turno_ = reparteEl ? Turno::ReparteEl : Turno::RepartoYo;
+    revancha_ = reparteEl ? Paso::ReparteEl : Paso::RepartoYo;
     if (!reparteEl) tiraRevancha();
 }
 
 bool Revancha::admite(const Reparto& reparto) const {
-    return sesion_.estatusjuego == EstatusJuego::RevanchaPedida && turno_ == Turno::ReparteEl &&
+    return sesion_.estatusjuego == EstatusJuego::RevanchaPedida && revancha_ == Paso::ReparteEl &&
            reparto.jugador.usuario == sesion_.data.oponente.usuario &&
            reparto.partida.apuesta <= sesion_.data.partida.apuesta;
 }

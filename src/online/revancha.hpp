@@ -18,17 +18,17 @@ public:
     void recibe(const Nubecita& nubecita);
     // Whether this is the rematch that the player has agreed to.
     bool admite(const Reparto& reparto) const;
-    void olvida() { turno_ = Turno::Nadie; }
+    void olvida() { revancha_ = Paso::Nadie; }
 
 private:
-    enum class Turno { Nadie, PidioEl, PediYo, ReparteEl, RepartoYo };
+    enum class Paso { Nadie, PidioEl, PediYo, ReparteEl, RepartoYo };
 
     void tiraRevancha();
 
     App& app_;
     Sesion& sesion_;
     Fases& fases_;
-    Turno turno_ = Turno::Nadie;
+    Paso revancha_ = Paso::Nadie;
 };
 
 }  // namespace online

@@ -50,6 +50,7 @@ public:
     void alOponente(const Paquete& paquete) const { envia(data.oponente.idmultiplayer, paquete); }
     // To the opponent, with the match's room added.
     void enviamensaje(Paquete paquete) const { alOponente(conSala(std::move(paquete))); }
+    void envianubecita(const Nubecita& nubecita) const { enviamensaje(paqueteDe(nubecita)); }
     // The same to this player, who acts on his own moves only when they come back.
     void enviamelo(Paquete paquete) const { envia(miid_, conSala(std::move(paquete))); }
 

@@ -17,7 +17,8 @@ App::App(platform::Platform& anfitrion)
 
 void App::cierraPantallas(const std::vector<Node>& menos) const {
     for (const Node& pantalla : stage.children()) {
-        if (pantalla != capas.gruporaiz && std::ranges::count(menos, pantalla) == 0) pantalla.remove();
+        const bool esCapa = pantalla == capas.gruporaiz || pantalla == capas.grupovoz;
+        if (!esCapa && std::ranges::count(menos, pantalla) == 0) pantalla.remove();
     }
     // What the menu opens lies in the root, above its layers.
     const std::vector<Node> enLaRaiz = capas.gruporaiz.children();

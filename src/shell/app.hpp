@@ -33,6 +33,7 @@ struct Capas {
     Group grupoescenario = gruporaiz.group();
     Group grupomenu = gruporaiz.group();
     Group grupojuego = gruporaiz.group();
+    Group grupovoz = gruporaiz.parent().group();  // over the root, where the idle voice notices touches
 };
 
 struct App : ui::Lienzo {

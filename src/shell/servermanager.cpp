@@ -118,14 +118,13 @@ void ServerManager::sube(const Peticion& peticion, WebListener oyente) {
     envia(std::move(subida), std::move(oyente));
 }
 
-void ServerManager::directa(const std::string& script, const Query& valores, Millis timeout,
-                            WebListener oyente, platform::Method metodo) {
+std::string ServerManager::directa(const std::string& script, const Query& valores, Millis timeout,
+                                   WebListener oyente, platform::Method metodo) {
     std::string consulta = talCual(valores);
     if (!consulta.empty()) consulta.front() = '?';
-    envia({.method = metodo,
-           .url = app_.plataforma.settings.serverUrl + kBase + script + consulta,
-           .timeout = timeout},
-          std::move(oyente));
+    std::string url = app_.plataforma.settings.serverUrl + kBase + script + consulta;
+    envia({.method = metodo, .url = url, .timeout = timeout}, std::move(oyente));
+    return url;
 }
 
 // ---- The record ----
@@ -166,8 +165,12 @@ void ServerManager::AnotaScoreMultiplayer(const ResultadoDePartida& resultado,
                                          {"nombre1", app_.Game.nombre},
                                          {"nombre2", resultado.nombre2}});
     }
+    const auto lee = [&app = app_](const std::string& cuerpo) {
+        app.log("Actualizado: " + cuerpo);
+        return leeAfectados(cuerpo);
+    };
     pide({.script = "versus/updateresultado.php", .parametros = consulta, .timeout = 15s},
-         leyendo(leeAfectados, std::move(afectados)));
+         leyendo(lee, std::move(afectados)));
 }
 
 void ServerManager::updateIdMultiplayer(const std::string& idmultiplayer) {

@@ -95,8 +95,9 @@ public:
     void setReward(std::int64_t reward, const Premios& premios, OyenteDeExito oyente);
 
     // For the few scripts that take no database name and no encoding: values are only made harmless.
-    void directa(const std::string& script, const common::Query& valores, platform::Millis timeout,
-                 platform::WebListener oyente = {}, platform::Method metodo = platform::Method::Post);
+    // Gives the address that it has asked.
+    std::string directa(const std::string& script, const common::Query& valores, platform::Millis timeout,
+                        platform::WebListener oyente = {}, platform::Method metodo = platform::Method::Post);
 
 private:
     struct Peticion {

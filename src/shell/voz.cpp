@@ -18,7 +18,7 @@ void heytu(App& app) {
 void iniciaVozDeEspera(App& app) {
     int& conteo = app.MASTER.CONTEOBARBARO;
     conteo = 0;
-    app.stage.rect({.size = {app.W, app.H}, .at = app.centro, .alpha = 0.01})
+    app.capas.grupovoz.rect({.size = {app.W, app.H}, .at = app.centro, .alpha = 0.01})
         .onTouch([&conteo](const Touch& toque) {
             if (toque.phase == TouchPhase::Began) conteo = 0;
             return false;

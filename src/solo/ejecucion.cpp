@@ -14,9 +14,9 @@ Image ponVelo(App& app, const Group& grupo, const Velo& velo) {
     const Image capa =
         grupo.rect({.size = velo.size, .at = velo.at, .color = {0.2, 0, 0.1}, .alpha = velo.alpha});
     capa.setIris({.centre = velo.iris, .aperture = 0, .smoothness = 0.75});
-    app.plain.to(capa, {.aperture = 0.1, .time = 200ms, .delay = 100ms});
-    app.plain.to(capa, {.aperture = 0.2, .time = 200ms, .delay = 400ms});
-    app.plain.to(capa, {.aperture = 0.3, .time = 200ms, .delay = 700ms});
+    app.plain.to(capa, {.aperture = velo.apertura / 3, .time = 200ms, .delay = 100ms});
+    app.plain.to(capa, {.aperture = velo.apertura * 2 / 3, .time = 200ms, .delay = 400ms});
+    app.plain.to(capa, {.aperture = velo.apertura, .time = 200ms, .delay = 700ms});
     app.plain.to(capa, {.aperture = 1, .time = 200ms, .delay = kGrito});
     app.plain.to(capa,
                  {.alpha = 0, .time = 1200ms, .delay = kGrito, .then = velo.alQuitarse, .remove = true});

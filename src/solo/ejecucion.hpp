@@ -17,7 +17,8 @@ inline constexpr Millis kCaida = 500ms;
 struct Velo {
     Size size;
     Vec at;
-    Vec iris;  // the opening's centre, as fractions of the size
+    Vec iris;               // the opening's centre, as fractions of the size
+    double apertura = 0.3;  // its radius after the third jerk, as a fraction of the height
     double alpha = 0.8;
     Callback alQuitarse;
 };

@@ -228,7 +228,10 @@ Group nuevo(App& app, Partida partida) {
 
 void quizaPublicidad(App& app, Millis espera, Callback antes) {
     if (!app.random.oneIn(3)) return;
-    app.plain.after(espera, [&app, antes = std::move(antes)] {
+    // It outlasts the round, but goes with every other screen when an online match takes over.
+    const Group pendiente = app.stage.group();
+    app.plain.after(espera, pendiente, [&app, pendiente, antes = std::move(antes)] {
+        pendiente.remove();
         if (antes) antes();
         app.MASTER.anuncios.interstitial();
     });

@@ -1,8 +1,11 @@
 // One whole game against a player whose packets are written out by hand.
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "shell/app.hpp"
+#include "solo/ronda.hpp"
 #include "support/duelist.hpp"
 
 namespace {
@@ -157,6 +160,101 @@ TEST_F(OnlineWire, TheOpponentsNoticesShowAsWhatTheyAre) {
     EXPECT_TRUE(ana.sees("DERROTADO!"));
     ana.waitAndPress("Está Bien!");
     ana.waitFor("JUGAR AHORA!");
+}
+
+TEST_F(OnlineWire, ADecidedMatchLeavesNeitherItsTuneNorALateDefeatInTheLobby) {
+    const auto loopingChannels = [this] {
+        int channels = 0;
+        for (int channel = 24; channel <= 28; ++channel) channels += ana.platform().audio->playing(channel);
+        return channels;
+    };
+    startMatch();
+    stayFor(8s);
+    says("]codigo[muerto]roompartida[otra");
+    says("]accion[final]razon[ganador]updating[true]roompartida[sala");
+    ana.waitFor("LOBBY");
+    ana.wait(3s);
+    EXPECT_EQ(loopingChannels(), 1);
+    ana.press("LOBBY");
+    ana.wait(6s);
+    EXPECT_EQ(loopingChannels(), 0);
+
+    says("]codigo[muerto]roompartida[sala");
+    EXPECT_FALSE(ana.sees("DERROTADO!"));
+    EXPECT_EQ(ana.timesLogged("no habia btnregresa.X"), 1);
+}
+
+TEST_F(OnlineWire, AnInvitationTakesTheScreenFromAnyOtherAndGivesBackAWorkingMenu) {
+    const auto tap = [this](const std::string& name) {
+        ana.waitAndPress(name);
+        ana.wait(1600ms);
+    };
+    const auto startRound = [&] {
+        tap("modosolitario.png");
+        tap("Diccionario Dominicano");
+        tap("Q");
+        ana.wait(5s);
+    };
+    const auto endRound = [&] {
+        startRound();
+        ana.solve("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        ana.waitFor("botones/17.png");
+        ana.wait(3s);
+    };
+    const auto openShopAfterRound = [&] {
+        endRound();
+        tap("botones/12.png");
+        ASSERT_FALSE(ana.sees("botones/17.png"));
+    };
+    const auto awaitAdvert = [&] {
+        for (int i = 0; i < 30; ++i) solo::ronda::quizaPublicidad(ana.app(), 2300ms);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> screens{
+        {"menu", [] {}},
+        {"inbox", [&] { tap("botones/21.png"); }},
+        {"rankings", [&] { tap("botones/11.png"); }},
+        {"shop", [&] { tap("botones/12.png"); }},
+        {"settings", [&] { tap("botones/18.png"); }},
+        {"daily gift", [&] { tap("botones/06.png"); }},
+        {"exit box", [&] { ana.back(); }},
+        {"categories", [&] { tap("modosolitario.png"); }},
+        {"round", startRound},
+        {"pause", [&] { startRound(), tap("botones/16.png"); }},
+        {"end of a round", endRound},
+        {"shop after a round", openShopAfterRound},
+        {"advert to come", awaitAdvert},
+    };
+    // The pictures on show, which unlike the texts do not change with the player's counts.
+    const auto pictures = [this] {
+        std::set<std::string> names;
+        for (const platform::VisibleNode& node : ana.pilot().scene()) names.insert(node.image);
+        names.erase("hazdeluz.png");  // it comes and goes
+        return names;
+    };
+
+    ana.platform().adverts.init("", {});  // so that none covers a round's end
+    tap("botones/09.png");
+    const std::set<std::string> menu = pictures();
+    std::optional<std::set<std::string>> card;
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        open();
+        ana.forgetLog();
+        says(deal("invitacionajuego"));
+        ana.waitAndPress("Entrar");
+        ana.wait(3s);
+        if (!card) card = pictures();
+        EXPECT_EQ(pictures(), *card);
+        EXPECT_EQ(ana.timesLogged("tira publicidad"), 0);
+
+        ana.waitFor("PARTIDA ABORTADA!");
+        tap("Entendido!");
+        tap("botones/09.png");
+        EXPECT_EQ(pictures(), menu);
+        ana.app().MASTER.CONTEOBARBARO = 15;
+        ana.tap({160, 5});
+        EXPECT_LE(ana.app().MASTER.CONTEOBARBARO, 1) << "the idle voice no longer notices touches";
+    }
 }
 
 TEST_F(OnlineWire, ASearchThatKeepsFailingEndsAfterThreeTries) {

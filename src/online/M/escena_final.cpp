@@ -17,7 +17,7 @@ public:
         ejecucion::salpica(app, app.plain, grupo_, {.at = sitioDe(escena_.victima.cara)});
         bloqueo_ = ejecucion::bloquea(app, grupo_);
         app.plain.after(ejecucion::kGrito, grupo_, [this] {
-            gestoDeVictima_ = gesticula(escena_.victima, Expresion::Victima);
+            gestosfx_ = gesticula(escena_.victima, Expresion::Victima);
             gestoDeTestigo_ = gesticula(escena_.testigo, Expresion::Alegria);
         });
         app.plain.after(ejecucion::kSuelta, grupo_, [this] { sueltaNavaja(); });
@@ -46,7 +46,7 @@ private:
 
     void sueltaNavaja() {
         const auto corta = [this] {
-            gestoDeVictima_.remove();
+            gestosfx_.remove();
             fisica_ = ejecucion::sueltaCabeza(
                 app_, grupo_, {.cara = escena_.victima.cara, .suelo = {ejecucion::ponSuelo(app_, grupo_)}});
             escena_.alCaer();
@@ -71,7 +71,7 @@ private:
     EscenaFinal escena_;
     Node bloqueo_;
     Node fisica_;
-    Group gestoDeVictima_;
+    Group gestosfx_;  // the victim's
     Group gestoDeTestigo_;
 };
 

@@ -11,6 +11,18 @@ namespace {
 
 constexpr double kFilaDeBotones = 550;
 constexpr Millis kFundidoDeVictoria = 5000ms;
+constexpr Millis kSubida = 6500ms;
+
+// The opening stands on the loser's device and reaches as far on every screen, short of the winner's.
+solo::ejecucion::Velo veloSobre(const App& app, const PiezasDispositivo& perdedor) {
+    constexpr double kAlcance = 175;
+    const Size doble{2 * app.W, 2 * app.H};
+    const Vec foco = (perdedor.madera.position() + perdedor.cara.position()) * 0.5 - app.centro;
+    return {.size = doble,
+            .at = app.centro,
+            .iris = {0.5 + foco.x / doble.w, 0.5 + foco.y / doble.h},
+            .apertura = kAlcance / doble.h};
+}
 
 void oculta(const PiezasDispositivo& piezas) {
     for (const Image& pieza : {piezas.navaja, piezas.madera, piezas.cara, piezas.gestos})
@@ -44,11 +56,19 @@ FinalPartida::FinalPartida(App& app, const Group& grupo, DatosPartida partida, R
       barra_(grupo.group()),
       raiz_(grupo.group()),
       botonera_(raiz_.group()) {
-    app.manager.to(raiz_, {.y = -200, .time = 400ms, .delay = 6500ms});
     ponEscena(perdedor, ganador);
     solo::ejecucion::suena(app, app.plain, raiz_, [this] { suenaDesenlace(); });
+    ponBotones();
 
-    // The buttons exist from the start, so that the opponent's leaving finds them whenever it comes.
+    app.manager.to(raiz_, {.y = -200, .time = 400ms, .delay = kSubida});
+    // The definition and the prize rise to where the sand lies.
+    app.plain.after(5000ms, raiz_, [&app] { app.log("quita elementos restantes"); });
+    for (const Image& arena : {perdedor.arena1, ganador.arena1})
+        app.plain.to(arena, {.alpha = 0, .time = 200ms, .delay = kSubida});
+}
+
+// They exist from the start, so that the opponent's leaving finds them whenever it comes.
+void FinalPartida::ponBotones() {
     botonera_.setVisible(false);
     const auto conAviso = [this](Callback accion) {
         return [this, accion] {
@@ -57,22 +77,20 @@ FinalPartida::FinalPartida(App& app, const Group& grupo, DatosPartida partida, R
         };
     };
     botones_ = ponBotonesDelFinal(
-        app, botonera_, kFilaDeBotones,
+        app_, botonera_, kFilaDeBotones,
         {.revancha = conAviso([this] { pideRevancha(); }), .lobby = conAviso(avisos_.lobby)});
 }
 
 void FinalPartida::ponEscena(const PiezasDispositivo& perdedor, const PiezasDispositivo& ganador) {
-    const Size doble{2 * app_.W, 2 * app_.H};
-    EscenaFinal escena{.victima = perdedor, .testigo = ganador, .alTerminar = [this, perdedor, ganador] {
-                           oculta(perdedor);
-                           oculta(ganador);
-                           ponPanel();
-                       }};
+    EscenaFinal escena{.victima = perdedor, .testigo = ganador, .velo = veloSobre(app_, perdedor)};
+    escena.alTerminar = [this, perdedor, ganador] {
+        oculta(perdedor);
+        oculta(ganador);
+        ponPanel();
+    };
     if (victoria()) {
-        escena.velo = {.size = doble, .at = app_.centro, .iris = {0.35, 0.45}};
         escena.alCaer = [this] { ponLetrero(); };
     } else {
-        escena.velo = {.size = doble, .at = {app_.centro.x, 0.35 * app_.H}, .iris = {0.55, 0.45}};
         escena.freno = 35;
         escena.fin = 4000ms;
         escena.alCaer = [this] { app_.manager.after(200ms, raiz_, [this] { ponLetrero(); }); };

@@ -31,6 +31,7 @@ private:
     bool victoria() const { return resultado_ == Resultado::Victoria; }
     void ponEscena(const PiezasDispositivo& perdedor, const PiezasDispositivo& ganador);
     void suenaDesenlace();
+    void ponBotones();
     void ponLetrero();
     void ponPanel();
     void pideRevancha();

@@ -5,6 +5,7 @@
 #include "shell/justify.hpp"
 #include "social/buscaamigos.hpp"
 #include "social/generaamigos.hpp"
+#include "social/textos.hpp"
 #include "ui/boton.hpp"
 
 namespace online {
@@ -38,7 +39,7 @@ void ponLeyenda(const App& app, const Group& panel) {
 
 void ponCodigo(const App& app, const Group& panel) {
     const auto& numero = app.Game.idjugador;
-    panel.text({.text = numero ? "ID JUGADOR: #0012" + std::to_string(*numero) + "5000"
+    panel.text({.text = numero ? "ID JUGADOR: " + social::CodigoJugador(*numero)
                                : "...Estamos Procesando tu código único de jugador...",
                 .font = fuente,
                 .size = 10,

@@ -9,34 +9,24 @@ namespace {
 
 using Frases = std::array<const char*, 18>;
 
+// clang-format off
 constexpr Frases kDominicanas{
-    "¡MONTRO!",
-    "KLK",
-    "Bacano!",  //
-    "Mete Mano!",
-    "Chilindrina",
-    "Dime a Ve",  //
-    "Ya!",
-    "Wa Wa Wa",
-    "Tranki",  //
-    "Tato",
-    "Burlao!",
-    "Psa!",  //
-    "Te gua\nGana!",
-    "DAME BANDA",
-    "¡Faia!\n¡Faia!",  //
-    "¡Son Mudo!\n¡Ahora!",
-    "TRUCHO",
-    "PÁMPARA!",
+    "¡MONTRO!",            "KLK",         "Bacano!",
+    "Mete Mano!",          "Chilindrina", "Dime a Ve",
+    "Ya!",                 "Wa Wa Wa",    "Tranki",
+    "Tato",                "Burlao!",     "Psa!",
+    "Te gua\nGana!",       "DAME BANDA",  "¡Faia!\n¡Faia!",
+    "¡Son Mudo!\n¡Ahora!", "TRUCHO",      "PÁMPARA!",
 };
 constexpr Frases kGenerales{
-    "Hola!",     "Como Estás?", "Buena Jugada",      //
-    "Excelente", "Me Voy",      "Adios!",            //
-    "El Mejor",  "Que mal",     "Muy bien",          //
-    "jajajaj",   "Bien",        "Gracias",           //
-    "LOL",       "Súper",       "Te voy a\nGanar!",  //
+    "Hola!",     "Como Estás?", "Buena Jugada",
+    "Excelente", "Me Voy",      "Adios!",
+    "El Mejor",  "Que mal",     "Muy bien",
+    "jajajaj",   "Bien",        "Gracias",
+    "LOL",       "Súper",       "Te voy a\nGanar!",
     "Una Más!",  "Cool",        "OH! No!",
 };
+// clang-format on
 constexpr int kGestos = 9;
 constexpr int kPaginas = 3;
 constexpr int kColumnas = 3;

@@ -16,7 +16,7 @@ using Razon = PaqueteJugada::Razon;
 
 constexpr int kPlumasPorPartida = 3;
 constexpr double kTecladoEnEspera = 0.35;
-constexpr double kPistasDesdeElBorde = 26;
+constexpr double kPistasDesdeElBorde = 30;
 
 std::vector<distribucion::Casilla> casillasDe(const App& app, const std::string& palabra) {
     const int palabras = distribucion::cuentaPalabras(palabra);
