@@ -8,8 +8,9 @@ namespace {
 constexpr const char* kDondeCargar =
     "puedes cargar más en la tienda cuando gustes o desde el menú de opciones para que ganes tu partida.";
 
-Group ponPortador(const Group& padre, Vec at) {
-    const Group grupo = padre.group(at);
+Group ponPortador(const Group& padre, const AspectoDePista& aspecto) {
+    const Group grupo = padre.group(aspecto.at);
+    grupo.setScale(aspecto.escala);
     grupo.image({.file = "botones/portador1.png", .size = {58.5, 29}});
     return grupo;
 }
@@ -43,7 +44,7 @@ bool PagoDePista::cobra(Registro& Game) {
 }
 
 Group ponPergamino(App& app, const Group& padre, AspectoDePista aspecto, Callback alAbrir) {
-    const Group grupo = ponPortador(padre, aspecto.at);
+    const Group grupo = ponPortador(padre, aspecto);
     const Group rollo = grupo.group({-6, -2});
     rollo.image({.file = "rollopista.png", .size = {21.78, 27.5}});
     const Text cuenta = ponCuenta(rollo, app.Game.pistas, {19, 1}, aspecto.color);
@@ -59,7 +60,7 @@ Group ponPergamino(App& app, const Group& padre, AspectoDePista aspecto, Callbac
 }
 
 Pluma::Pluma(App& app, const Group& padre, AspectoDePista aspecto, Callback alPulsar)
-    : app_(app), grupo_(ponPortador(padre, aspecto.at)) {
+    : app_(app), grupo_(ponPortador(padre, aspecto)) {
     grupo_.image({.file = "plumaletra.png", .size = {22.5, 21.5}, .at = {-10, 0}, .rotation = -30});
     cuenta_ = ponCuenta(grupo_, app.Game.pistasletra, {13, -1}, aspecto.color);
 

@@ -23,6 +23,7 @@ private:
 struct AspectoDePista {
     Vec at;  // the holder's centre; the picture and the count stand on it
     Color color = grey(0.2);
+    double escala = 1;
 };
 
 // The scroll with its count. `alAbrir` runs when the definition has been paid for; else a box says why not.

@@ -195,6 +195,10 @@ TEST_F(OnlineWire, AnInvitationTakesTheScreenFromAnyOtherAndGivesBackAWorkingMen
         tap("Q");
         ana.wait(5s);
     };
+    const auto pauseRound = [&] {
+        startRound();
+        tap("botones/16.png");
+    };
     const auto endRound = [&] {
         startRound();
         ana.solve("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
@@ -206,8 +210,9 @@ TEST_F(OnlineWire, AnInvitationTakesTheScreenFromAnyOtherAndGivesBackAWorkingMen
         tap("botones/12.png");
         ASSERT_FALSE(ana.sees("botones/17.png"));
     };
+    int adverts = 0;
     const auto awaitAdvert = [&] {
-        for (int i = 0; i < 30; ++i) solo::ronda::quizaPublicidad(ana.app(), 2300ms);
+        for (int i = 0; i < 30; ++i) solo::ronda::quizaPublicidad(ana.app(), 2300ms, [&] { ++adverts; });
     };
     const std::vector<std::pair<std::string, std::function<void()>>> screens{
         {"menu", [] {}},
@@ -219,7 +224,7 @@ TEST_F(OnlineWire, AnInvitationTakesTheScreenFromAnyOtherAndGivesBackAWorkingMen
         {"exit box", [&] { ana.back(); }},
         {"categories", [&] { tap("modosolitario.png"); }},
         {"round", startRound},
-        {"pause", [&] { startRound(), tap("botones/16.png"); }},
+        {"pause", pauseRound},
         {"end of a round", endRound},
         {"shop after a round", openShopAfterRound},
         {"advert to come", awaitAdvert},
@@ -239,13 +244,12 @@ TEST_F(OnlineWire, AnInvitationTakesTheScreenFromAnyOtherAndGivesBackAWorkingMen
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         open();
-        ana.forgetLog();
         says(deal("invitacionajuego"));
         ana.waitAndPress("Entrar");
         ana.wait(3s);
         if (!card) card = pictures();
         EXPECT_EQ(pictures(), *card);
-        EXPECT_EQ(ana.timesLogged("tira publicidad"), 0);
+        EXPECT_EQ(adverts, 0);
 
         ana.waitFor("PARTIDA ABORTADA!");
         tap("Entendido!");

@@ -12,6 +12,7 @@ namespace {
 constexpr double kFila = 340;
 constexpr double kEntreFichas = 40;
 constexpr int kOlas = 50;
+constexpr double kAltoDePista = 112;  // a longer definition shrinks
 
 std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view palabra, Millis espera) {
     std::vector<Image> fichas;
@@ -43,6 +44,18 @@ void ondula(App& app, const Group& grupo, const std::vector<Image>& fichas) {
     });
 }
 
+// Keeps the arena's stones and bones from showing between the words.
+void ponPlaca(const App& app, const Group& textos) {
+    const Bounds escrito = textos.bounds();
+    textos
+        .image({.file = "botones/rectangulo.png",
+                .size = {314, escrito.height() + 10},
+                .at = {app.centro.x, escrito.centre().y + 2},
+                .tint = {1, 0.95, 0.82},
+                .alpha = 0.92})
+        .toBack();
+}
+
 void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
     const Group respuesta = grupo.group();
     respuesta.text({.text = '"' + letrero.palabra + '"',
@@ -55,11 +68,12 @@ void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
     const Group pista = shell::justifyFull(app, respuesta,
                                            {.text = letrero.pista,
                                             .maxWidth = 300,
-                                            .maxHeight = letrero.altoDePista,
+                                            .maxHeight = kAltoDePista,
                                             .font = fuente,
                                             .fontSize = 11,
                                             .fillColor = {0.25, 0.13, 0.06}});
     pista.setPosition({app.centro.x - pista.width() / 2, 400});
+    ponPlaca(app, respuesta);
     respuesta.setVisible(false);
     app.manager.after(1000ms, respuesta, [respuesta] { respuesta.setVisible(true); });
 }

@@ -12,7 +12,6 @@ struct Letrero {
     Resultado resultado = Resultado::Derrota;
     std::string palabra;
     std::string pista;
-    double altoDePista = 112;  // a longer definition shrinks
 };
 
 Group letreroResultado(App& app, const Group& padre, const Letrero& letrero);

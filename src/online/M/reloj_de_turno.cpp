@@ -6,6 +6,7 @@ namespace online {
 namespace {
 
 constexpr double kLado = 44;
+constexpr Color kColorDeEsfera{0.3, 0.38, 0.6};
 constexpr std::size_t kSegundoDeAviso = 15;
 
 }  // namespace
@@ -14,8 +15,8 @@ RelojDeTurno::RelojDeTurno(App& app, const Group& padre, SitiosDelReloj sitios, 
     : app_(app), sitios_(sitios), alAgotarse_(std::move(alAgotarse)), esfera_(padre.group(sitios.oponente)) {
     // The face is the empty dial itself, so that the photo shows through its middle.
     for (const Image& hueco : shell::segmentosDeReloj(esfera_, {}, kLado)) {
-        hueco.setColor(kWhite);
-        hueco.setAlpha(0.45);
+        hueco.setColor(kColorDeEsfera);
+        hueco.setAlpha(1);
     }
     segmentos_ = shell::segmentosDeReloj(esfera_, {}, kLado);
     segundero_ = app.manager.every(1000ms, esfera_, [this] { avanza(); });

@@ -16,7 +16,11 @@ using Razon = PaqueteJugada::Razon;
 
 constexpr int kPlumasPorPartida = 3;
 constexpr double kTecladoEnEspera = 0.35;
-constexpr double kPistasDesdeElBorde = 30;
+
+// Small enough to stand between the player's own device and the screen's edge.
+solo::AspectoDePista aspectoDePista(const App& app, double y) {
+    return {.at = {app.W - 21.5, y}, .color = kRojoOscuro, .escala = 0.72};
+}
 
 std::vector<distribucion::Casilla> casillasDe(const App& app, const std::string& palabra) {
     const int palabras = distribucion::cuentaPalabras(palabra);
@@ -61,14 +65,14 @@ TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida&
       adivinanza_(partida.palabra),
       tablero_(app, grupo, casillasDe(app, partida.palabra)),
       teclado_(app, mandos_, {}, [this](char32_t tecla) { pulsa(tecla); }),
-      pluma_(app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 86}}, [this] { usaPluma(); }),
+      pluma_(app, mandos_, aspectoDePista(app, 86), [this] { usaPluma(); }),
       reloj_(app, grupo, sitios, [this] { pasaElTurno(Razon::Tiempo); }) {
     colocaFichas(app, tablero_.grupo(), distribucion::cuentaPalabras(partida.palabra),
                  teclado_.grupo().bounds().top);
     if (plumas == Plumas::Ninguna) pluma_.grupo().remove();
     if (!partida.pista.empty()) {
         solo::ponPergamino(
-            app, mandos_, {.at = {app.W - kPistasDesdeElBorde, 120}, .color = kRojoOscuro},
+            app, mandos_, aspectoDePista(app, 120),
             [this, texto = solo::enmascara(partida.pista, common::encode(adivinanza_.letras()))] {
                 definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
             });
