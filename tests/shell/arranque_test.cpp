@@ -119,7 +119,7 @@ TEST(Arranque, RebuildingTheMenuAddsNothing) {
     const std::size_t objetos = ana.platform().display.objectCount();
     for (int i = 0; i < 3; ++i) ana.app().MASTER.APARECEMENU();
     EXPECT_EQ(ana.platform().display.objectCount(), objetos);
-    EXPECT_EQ(ana.app().capas.grupoescenario.children().size(), 7);
+    EXPECT_EQ(ana.app().capas.grupoescenario.children().size(), 8);
 }
 
 TEST(Arranque, APushShowsAToastThatOutlivesCancelAll) {

@@ -88,6 +88,8 @@ void reuneApuestas(App& app, const Group& carta, std::int64_t apuesta) {
             app.manager.repeat(kPasosDelBote / 2, 60ms, cifra, [=](int tick) { cuenta(contados + tick); });
         };
         app.manager.to(etiqueta, {.x = kSitioDelBote.x, .time = 600ms, .delay = delay, .then = llega});
+        // The second one fades on its way, or it would run into the figure that is already there.
+        if (contados > 0) app.manager.to(etiqueta, {.alpha = 0, .time = 300ms, .delay = delay + 100ms});
     };
     apuestaDe(-kColumna, 2000ms, 0);
     apuestaDe(kColumna, 3000ms, kPasosDelBote / 2);
