@@ -23,7 +23,6 @@ solo::ejecucion::Velo veloPara(const App& app, Resultado resultado) {
 
 // On a plate, since they end up over the arena's props.
 Group ponRespuesta(const Group& grupo, const ConfiguracionDeAnimacion& configuracion) {
-    constexpr double kCima = 375;
     grupo.text({.text = '"' + configuracion.word + '"',
                 .font = fuente,
                 .size = 18,
@@ -31,21 +30,14 @@ Group ponRespuesta(const Group& grupo, const ConfiguracionDeAnimacion& configura
                 .color = {0.85, 0.3, 0},
                 .maxWidth = 290,
                 .embossed = true});
-    const Text definicion = grupo.text({.text = configuracion.definicion,
-                                        .font = fuente,
-                                        .size = 11,
-                                        .at = {0, 403},
-                                        .anchor = kTop,
-                                        .color = grey(0.15),
-                                        .box = {290, 0}});
-    grupo
-        .image({.file = "botones/rectangulo.png",
-                .size = {306, definicion.y() + definicion.height() + 7 - kCima},
-                .at = {0, kCima},
+    grupo.text({.text = configuracion.definicion,
+                .font = fuente,
+                .size = 11,
+                .at = {0, 403},
                 .anchor = kTop,
-                .tint = rgb(252, 239, 207),
-                .alpha = 0.92})
-        .toBack();
+                .color = grey(0.15),
+                .box = {290, 0}});
+    online::ponPlaca(grupo);
     return grupo;
 }
 

@@ -44,18 +44,6 @@ void ondula(App& app, const Group& grupo, const std::vector<Image>& fichas) {
     });
 }
 
-// Keeps the arena's stones and bones from showing between the words.
-void ponPlaca(const App& app, const Group& textos) {
-    const Bounds escrito = textos.bounds();
-    textos
-        .image({.file = "botones/rectangulo.png",
-                .size = {314, escrito.height() + 10},
-                .at = {app.centro.x, escrito.centre().y + 2},
-                .tint = {1, 0.95, 0.82},
-                .alpha = 0.92})
-        .toBack();
-}
-
 void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
     const Group respuesta = grupo.group();
     respuesta.text({.text = '"' + letrero.palabra + '"',
@@ -73,12 +61,23 @@ void ponRespuesta(App& app, const Group& grupo, const Letrero& letrero) {
                                             .fontSize = 11,
                                             .fillColor = {0.25, 0.13, 0.06}});
     pista.setPosition({app.centro.x - pista.width() / 2, 400});
-    ponPlaca(app, respuesta);
+    ponPlaca(respuesta);
     respuesta.setVisible(false);
     app.manager.after(1000ms, respuesta, [respuesta] { respuesta.setVisible(true); });
 }
 
 }  // namespace
+
+void ponPlaca(const Group& textos) {
+    const Bounds escrito = textos.bounds();
+    textos
+        .image({.file = "botones/rectangulo.png",
+                .size = {314, escrito.height() + 10},
+                .at = escrito.centre() - textos.position() + Vec{0, 2},
+                .tint = {1, 0.95, 0.82},
+                .alpha = 0.92})
+        .toBack();
+}
 
 Group fichasDeResultado(App& app, const Group& padre, Resultado resultado, Millis espera, Millis olas) {
     const Group grupo = padre.group();

@@ -8,6 +8,9 @@ namespace online {
 // The tiles alone. They start to appear after `espera`; a victory's waves are set going after `olas`.
 Group fichasDeResultado(App& app, const Group& padre, Resultado resultado, Millis espera, Millis olas);
 
+// A plate behind all that the group holds, so that the arena does not show between the words.
+void ponPlaca(const Group& textos);
+
 struct Letrero {
     Resultado resultado = Resultado::Derrota;
     std::string palabra;
