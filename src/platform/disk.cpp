@@ -11,6 +11,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* kDraft = ".draft-";
+
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
@@ -34,7 +36,7 @@ std::optional<std::string> readFile(const std::string& path) {
 }
 
 bool replaceFile(const std::string& path, std::string_view content) {
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + kDraft + "XXXXXX";
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) return false;
 
@@ -43,6 +45,14 @@ bool replaceFile(const std::string& path, std::string_view content) {
     if (flushed && closed && std::rename(draft.c_str(), path.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+void removeDrafts(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->path().extension().string().starts_with(kDraft)) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace platform

@@ -11,5 +11,7 @@ std::optional<std::string> readFile(const std::string& path);
 
 // After a crash the file holds either the old content or the new. Only the user can read it.
 bool replaceFile(const std::string& path, std::string_view content);
+// Removes what crashes in the middle of `replaceFile` have left in this folder and below it.
+void removeDrafts(const std::string& folder);
 
 }  // namespace platform

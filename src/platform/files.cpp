@@ -44,6 +44,7 @@ Files::Files(const std::string& root) : resources_(common::resourceDir().string(
     documents_ = makePrivateFolder(lasting / "documents");
     caches_ = makePrivateFolder(passing / "caches");
     temporary_ = makePrivateFolder(passing / "temporary");
+    for (const std::string& folder : {documents_, caches_, temporary_}) removeDrafts(folder);
 }
 
 std::optional<std::string> Files::path(std::string_view name, Folder folder) const {

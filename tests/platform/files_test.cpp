@@ -29,6 +29,14 @@ TEST_F(FilesTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(data / "caches"), {}), 1);
 }
 
+TEST_F(FilesTest, ADraftThatACrashLeftIsGoneAtTheNextStart) {
+    platform.files.write("record.json", "whole");
+    platform.files.write("record.json.draft-Ab12Cd", "half");
+    const Files nextStart(data.path());
+    EXPECT_FALSE(nextStart.exists("record.json.draft-Ab12Cd"));
+    EXPECT_EQ(nextStart.read("record.json"), "whole");
+}
+
 TEST_F(FilesTest, NoNameLeavesItsFolder) {
     platform.files.write("mine", "x");
     for (const std::string& name :
