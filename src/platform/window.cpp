@@ -5,6 +5,9 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "common/resources.hpp"
 #include "platform/display.hpp"
@@ -42,6 +45,15 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+// Once it has freed one large block, glibc keeps all such blocks for itself, in a heap for each thread.
+// Pictures and tunes would then cost their memory long after they are gone.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 Size fittingTheDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPhone;
@@ -68,6 +80,7 @@ struct Window::Surface {
 };
 
 Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind)) {
+    returnLargeBlocksToTheSystem();
     if (pixels.w <= 0) pixels = fittingTheDesktop();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -26,6 +26,7 @@ bool savePng(const Bitmap& bitmap, const std::string& path);
 struct FrameStats {
     int drawCalls = 0;
     int textures = 0;
+    int picturesLoaded = 0;  // in this very frame
 };
 
 class Window {

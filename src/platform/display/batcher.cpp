@@ -89,6 +89,7 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
     if (!bindEffect(quad, object)) return;
 
     const bool opaque = !fill.picture && fill.effect.index() == 0 && std::min(quad.top.a, quad.bottom.a) >= 1;
+    quad.material.opaque = opaque;
     if (opaque && seen == scene_.screen() && toScreen.xAxis.y == 0 && quad.divisions == 1) {
         // Nothing behind it can be seen.
         vertices_.clear();

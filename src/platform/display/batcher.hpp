@@ -31,6 +31,7 @@ struct Batch {
         unsigned mask = 0;
         std::optional<Fade> fade;
         Bounds clip;
+        bool opaque = false;  // needs no blending, which lets the driver skip what lies behind it
 
         friend bool operator==(const Material&, const Material&) = default;
     };

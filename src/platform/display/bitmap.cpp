@@ -1,9 +1,11 @@
 #include "platform/display/bitmap.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace platform {
 namespace detail {
@@ -12,24 +14,28 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kLargestSide = 4096;
 
-// The nearest pixel inside the bitmap.
-const std::uint8_t* pixelAt(const Bitmap& bitmap, int x, int y) {
-    const int index = std::clamp(y, 0, bitmap.height - 1) * bitmap.width + std::clamp(x, 0, bitmap.width - 1);
-    return bitmap.pixels.data() + index * kChannels;
+// The nearest row inside the bitmap.
+const std::uint8_t* rowAt(const Bitmap& bitmap, int y) {
+    return bitmap.pixels.data() + std::clamp(y, 0, bitmap.height - 1) * bitmap.width * kChannels;
 }
 
 // A new bitmap whose every pixel is the mean of a square of the source, `step` pixels after the last.
-Bitmap resample(const Bitmap& source, int width, int height, int offset, int step, int side) {
+template <int Side>
+Bitmap resample(const Bitmap& source, int width, int height, int offset, int step) {
     Bitmap result = blankBitmap(width, height);
     std::uint8_t* out = result.pixels.data();
     for (int y = 0; y < height; ++y) {
+        std::array<const std::uint8_t*, Side> rows{};
+        for (int row = 0; row < Side; ++row) rows[row] = rowAt(source, y * step + offset + row);
         for (int x = 0; x < width; ++x) {
-            int sum[kChannels] = {};
-            for (int i = 0; i < side * side; ++i) {
-                const auto* in = pixelAt(source, x * step + offset + i % side, y * step + offset + i / side);
-                for (int c = 0; c < kChannels; ++c) sum[c] += in[c];
+            std::array<unsigned, kChannels> sum{};
+            for (int column = 0; column < Side; ++column) {
+                const int at = std::clamp(x * step + offset + column, 0, source.width - 1) * kChannels;
+                for (const std::uint8_t* row : rows) {
+                    for (int c = 0; c < kChannels; ++c) sum[c] += row[at + c];
+                }
             }
-            for (const int channel : sum) *out++ = static_cast<std::uint8_t>(channel / (side * side));
+            for (const unsigned channel : sum) *out++ = static_cast<std::uint8_t>(channel / (Side * Side));
         }
     }
     return result;
@@ -37,6 +43,38 @@ Bitmap resample(const Bitmap& source, int width, int height, int offset, int ste
 
 bool drawable(const SurfacePtr& surface) {
     return surface && surface->w > 0 && surface->h > 0 && std::max(surface->w, surface->h) <= kLargestSide;
+}
+
+// Straight into the bitmap. Going through a surface would take twice the memory, and twice the time.
+std::optional<Bitmap> readPng(const std::string& path) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, void (*)(png_imagep)> closer(&png, png_image_free);
+    if (!png_image_begin_read_from_file(&png, path.c_str()) || std::max(png.width, png.height) > kLargestSide)
+        return std::nullopt;
+
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap = blankBitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
+}
+
+std::optional<Bitmap> readOtherFormat(const std::string& path) {
+    SurfacePtr surface(IMG_Load(path.c_str()));
+    if (!drawable(surface)) return std::nullopt;
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return std::nullopt;
+
+    Bitmap bitmap = blankBitmap(surface->w, surface->h);
+    std::memcpy(bitmap.pixels.data(), surface->pixels, bitmap.pixels.size());  // such rows need no padding
+    return bitmap;
+}
+
+void premultiply(Bitmap& bitmap) {
+    std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (std::uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += kChannels) {
+        if (pixel[3] == 255) continue;
+        for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>(pixel[c] * pixel[3] / 255);
+    }
 }
 
 }  // namespace
@@ -50,24 +88,9 @@ Bitmap blankBitmap(int width, int height) {
 }
 
 std::optional<Bitmap> loadBitmap(const std::string& path) {
-    SurfacePtr surface(IMG_Load(path.c_str()));
-    if (!drawable(surface)) return std::nullopt;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) return std::nullopt;
-    }
-
-    Bitmap bitmap = blankBitmap(surface->w, surface->h);
-    std::uint8_t* out = bitmap.pixels.data();
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* in = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x, in += kChannels, out += kChannels) {
-            if (in[3] == 0) continue;
-            std::memcpy(out, in, kChannels);
-            if (in[3] == 255) continue;
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(in[c] * in[3] / 255);
-        }
-    }
+    std::optional<Bitmap> bitmap = readPng(path);
+    if (!bitmap) bitmap = readOtherFormat(path);
+    if (bitmap) premultiply(*bitmap);
     return bitmap;
 }
 
@@ -85,15 +108,15 @@ void addCoverage(Bitmap& target, const SDL_Surface& surface, int left, int top) 
 }
 
 Bitmap halved(const Bitmap& source) {
-    return resample(source, (source.width + 1) / 2, (source.height + 1) / 2, 0, 2, 2);
+    return resample<2>(source, (source.width + 1) / 2, (source.height + 1) / 2, 0, 2);
 }
 
 Bitmap softened(const Bitmap& source) {
-    return resample(source, source.width, source.height, -1, 1, 3);
+    return resample<3>(source, source.width, source.height, -1, 1);
 }
 
 Bitmap bordered(const Bitmap& source) {
-    return resample(source, source.width + 2, source.height + 2, -1, 1, 1);
+    return resample<1>(source, source.width + 2, source.height + 2, -1, 1);
 }
 
 void makeGrey(Bitmap& bitmap) {

@@ -26,6 +26,7 @@ Size pngSize(const std::string& path) {
 
 const Picture& Pictures::find(const std::string& name, Folder folder) {
     Picture& picture = known_[static_cast<char>('0' + static_cast<int>(folder)) + name];
+    askedFor_.insert(&picture);
     if (!picture.path.empty()) return picture;
 
     picture.name = name;

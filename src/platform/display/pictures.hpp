@@ -3,6 +3,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "platform/files.hpp"
 #include "platform/geometry.hpp"
@@ -29,10 +31,16 @@ public:
     const Picture& find(const std::string& name, Folder folder);
     void reportUnreadable(const Picture& picture);
 
+    void endFrame() { lastAskedFor_ = std::exchange(askedFor_, {}); }
+    // The pictures that were found during the frame that has just ended: most will be drawn soon.
+    const std::unordered_set<const Picture*>& lastAskedFor() const { return lastAskedFor_; }
+
 private:
     const Files& files_;
     Console& console_;
     std::unordered_map<std::string, Picture> known_;
+    std::unordered_set<const Picture*> askedFor_;
+    std::unordered_set<const Picture*> lastAskedFor_;
 };
 
 }  // namespace platform::detail

@@ -112,15 +112,15 @@ Renderer::Renderer(Scene& scene)
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
     describe(kCoordinates, 4, GL_FLOAT, offsetof(Vertex, u));
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
 
 FrameStats Renderer::batch() {
+    textures_.beginFrame();
     batcher_.build();
     textures_.endFrame();
-    return {static_cast<int>(batcher_.batches().size()), textures_.count()};
+    return {static_cast<int>(batcher_.batches().size()), textures_.count(), textures_.loadedThisFrame()};
 }
 
 FrameStats Renderer::draw(Size pixels) {
@@ -151,6 +151,7 @@ void Renderer::use(const Batch::Material& material) {
         program.fade = glGetUniformLocation(program.id, "fade");
     }
     glUseProgram(program.id);
+    material.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     if (material.fade) glUniform2f(program.fade, material.fade->from, material.fade->to);
     if (material.mask) {
         glActiveTexture(GL_TEXTURE1);

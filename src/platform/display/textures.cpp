@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
-constexpr std::size_t kBudget = std::size_t{28} << 20;
+constexpr std::size_t kBudget = std::size_t{12} << 20;
 
 GLuint makeTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;
@@ -42,7 +42,8 @@ Region Textures::picture(const Picture& picture, Variant variant) {
 }
 
 Textures::PictureEntry Textures::load(const Picture& picture, Variant variant) {
-    std::optional<Bitmap> bitmap = loadBitmap(picture.path);
+    ++loadedThisFrame_;
+    std::optional<Bitmap> bitmap = decoder_.take(picture.path);
     if (!bitmap) {
         pictures_.reportUnreadable(picture);
         return {};
@@ -87,7 +88,22 @@ Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     return entry->second.region;
 }
 
+bool Textures::holds(const Picture& picture) const {
+    const auto variant = loaded_.lower_bound({&picture, 0});
+    return variant != loaded_.end() && variant->first.first == &picture;
+}
+
+void Textures::beginFrame() {
+    loadedThisFrame_ = 0;
+    for (const Picture* picture : pictures_.lastAskedFor()) {
+        const bool worthAThread =
+            picture->shipped && std::max(picture->pixels.w, picture->pixels.h) > kLargestShared;
+        if (worthAThread && !holds(*picture)) decoder_.start(picture->path, picture->pixels);
+    }
+}
+
 void Textures::endFrame() {
+    decoder_.forgetUnclaimed();
     std::erase_if(texts_, [](const auto& entry) {
         const bool orphan = entry.second.layout.use_count() == 1;
         if (orphan) glDeleteTextures(1, &entry.second.region.texture);

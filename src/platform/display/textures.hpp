@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/decoder.hpp"
 #include "platform/display/fonts.hpp"
 #include "platform/display/pictures.hpp"
 
@@ -35,8 +37,10 @@ public:
     Region picture(const Picture& picture, Variant variant);
     Region text(const std::shared_ptr<const TextLayout>& layout);
 
+    void beginFrame();
     void endFrame();
     int count() const;
+    int loadedThisFrame() const { return loadedThisFrame_; }
 
 private:
     struct PictureEntry {
@@ -56,21 +60,19 @@ private:
         int rowHeight = 0;
     };
     using PictureKey = std::pair<const Picture*, int>;
-    struct PictureHash {
-        std::size_t operator()(const PictureKey& key) const {
-            return std::hash<const Picture*>{}(key.first) * 64 + key.second;
-        }
-    };
 
+    bool holds(const Picture& picture) const;
     PictureEntry load(const Picture& picture, Variant variant);
     Region pack(const Bitmap& bitmap);
     void dropUnusedPictures();
 
     Pictures& pictures_;
     const Fonts& fonts_;
-    std::unordered_map<PictureKey, PictureEntry, PictureHash> loaded_;
+    std::map<PictureKey, PictureEntry> loaded_;
     std::unordered_map<const TextLayout*, TextEntry> texts_;
     std::vector<Page> pages_;
+    Decoder decoder_;
+    int loadedThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
