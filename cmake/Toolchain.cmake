@@ -16,6 +16,10 @@ if(VUZE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VUZE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-#include "common/text.hpp"
+#include "pilot/errands.hpp"
 #include "shell/app.hpp"
-#include "solo/adivinanza.hpp"
 
 namespace support {
-namespace {
 
 using namespace std::chrono_literals;
-
-bool needs(const std::string& word, char key) {
-    return std::ranges::any_of(common::decode(word), [key](char32_t letter) {
-        return solo::teclaDe(letter) == static_cast<char32_t>(key);
-    });
-}
-
-}  // namespace
 
 Duelist::Duelist(const server::LocalServer& server, const std::string& name, Device device)
     : Subscriber(server, name, std::move(device)) {
@@ -65,26 +55,21 @@ Standing Duelist::standingAtTheServer() {
     return {row->value().coronas.value(), row->value().ganados.value(), row->value().perdidos.value()};
 }
 
-// The tiles show letters too, above the keyboard.
 bool Duelist::pressKey(char key) {
-    for (const platform::VisibleNode& node : pilot().scene()) {
-        if (node.text != std::string(1, key) || node.bounds.centre().y < app().H - 125) continue;
-        tap(node.bounds.centre());
-        wait(100ms);
-        return true;
-    }
-    return false;
+    if (!pilot::pressKey(pilot(), key)) return false;
+    wait(100ms);
+    return true;
 }
 
 void Duelist::solve(const std::string& word) {
     for (char key = 'A'; key <= 'Z'; ++key) {
-        if (needs(word, key)) pressKey(key);
+        if (pilot::uncovers(key, word)) pressKey(key);
     }
 }
 
 void Duelist::miss(const std::string& word) {
     for (char key = 'Z'; key >= 'A'; --key) {
-        if (!needs(word, key) && pressKey(key)) return;
+        if (!pilot::uncovers(key, word) && pressKey(key)) return;
     }
     ADD_FAILURE() << "no wrong key is left";
 }

@@ -1,5 +1,6 @@
 #include "support/subscriber.hpp"
 
+#include "pilot/errands.hpp"
 #include "shell/app.hpp"
 
 namespace support {
@@ -10,7 +11,7 @@ using namespace std::chrono_literals;
 Device connectedTo(const server::LocalServer& server, Device device) {
     device.server = server.url();
     device.chat = server.chatAddress();
-    if (!device.record) device.record = R"({"bienvenida":true,"checkedYoutube":true})";
+    if (!device.record) device.record = pilot::kReturningPlayer;
     return device;
 }
 
@@ -19,14 +20,11 @@ Device connectedTo(const server::LocalServer& server, Device device) {
 Subscriber::Subscriber(const server::LocalServer& server, const std::string& name, Device device,
                        Account account)
     : Player(connectedTo(server, std::move(device))) {
-    wait(7s);  // the credits
+    wait(pilot::kCredits);
     press("modomultijugador.png");
     waitAndPress("Iniciar Sesión");
     waitFor("Crear cuenta");
-    type(name);
-    press("Contraseña");
-    type("una clave larga");
-    press(account == Account::New ? "Crear cuenta" : "Entrar");
+    pilot::submitSignIn(pilot(), name, account == Account::New ? "Crear cuenta" : "Entrar");
     waitUntil([this] { return app().Game.idjugador.has_value(); });
     if (account == Account::New) waitAndPress("Listo!");
 }
@@ -36,18 +34,8 @@ std::string Subscriber::id() const {
 }
 
 void Subscriber::befriend(Subscriber& other) {
-    app().servermanager.solicitudAmistad(other.id(), {});
+    pilot::befriend(pilot(), other.pilot());
     wait(100ms);
-    shell::ServerManager& theirs = other.app().servermanager;
-    bool accepted = false;
-    theirs.getMensajes([&](const auto& inbox) {
-        for (const shell::MensajeBuzon& message : inbox.datos.value()) {
-            if (message.desde != id() || message.tipo != shell::MensajeBuzon::Tipo::SolicitudDeAmistad)
-                continue;
-            theirs.updateAmigos(id(), message.id, [&](bool success) { accepted = success; });
-        }
-    });
-    other.waitUntil([&] { return accepted; });
 }
 
 }  // namespace support

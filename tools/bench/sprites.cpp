@@ -1,4 +1,4 @@
-// What a frame costs: cmake --build --preset release && build/release/bin/bench
+// What a frame costs: cmake --build --preset release && build/release/bin/bench-sprites
 #include <array>
 
 #include <benchmark/benchmark.h>

@@ -22,6 +22,7 @@ platform::PlatformOptions forPlatform(Options& options) {
             .dataDir = std::move(options.dataDir),
             .pixels = options.pixels,
             .seed = options.seed,
+            .soundDevice = options.soundDevice,
             .system = {.launchedByNotification = options.launchedByNotification},
             .log = std::move(options.log),
             .web = std::move(options.web)};

@@ -33,6 +33,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::optional<std::string> record;  // plain JSON to start from; what is saved is moved aside
     bool launchedByNotification = false;
+    bool soundDevice = false;
     platform::Console::Sink log;
     std::unique_ptr<platform::WebClient> web;  // stands in for the real network
 };

@@ -1,0 +1,34 @@
+// What a run has done and seen.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/display.hpp"
+
+namespace monkey {
+
+class Tally {
+public:
+    // Counts an event under its kind, and the screens that `viewer` has entered since his last one.
+    void note(const std::string& kind, const std::string& viewer,
+              const std::vector<platform::VisibleNode>& scene);
+    void count(const std::string& what, int times = 1) { counts_[what] += times; }
+
+    std::int64_t events() const { return events_; }
+    // The same for two runs that saw the same pictures at the same places after every event.
+    std::uint64_t fingerprint() const { return fingerprint_; }
+    void print() const;
+
+private:
+    std::int64_t events_ = 0;
+    std::uint64_t fingerprint_ = 0;
+    std::map<std::string, std::int64_t> counts_;
+    std::map<std::string_view, std::int64_t> visits_;
+    std::map<std::string, std::set<std::string_view>> showing_;
+};
+
+}  // namespace monkey

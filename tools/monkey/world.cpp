@@ -1,0 +1,142 @@
+#include "monkey/world.hpp"
+
+#include <thread>
+#include <utility>
+
+#include <sodium.h>
+
+#include "app/juego.hpp"
+#include "common/chat_line.hpp"
+#include "pilot/errands.hpp"
+#include "platform/platform.hpp"
+#include "platform/services/relay/line_socket.hpp"
+
+namespace monkey {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::SystemEvent;
+
+constexpr std::size_t kWhispersKept = 12;
+
+// The relay's beat runs on real time, which a replay cannot repeat.
+constexpr server::Limits kWithoutHeartbeat{.heartbeat = 24h};
+
+// The server draws its words from libsodium. Its keys stay truly random: they decide nothing.
+std::uint64_t seedTheServersDraws(std::uint64_t seed) {
+    static platform::Random draws(0);
+    static randombytes_implementation seeded = [] {
+        randombytes_implementation source = randombytes_sysrandom_implementation;
+        source.uniform = [](std::uint32_t bound) -> std::uint32_t {
+            return draws.between(0, static_cast<int>(bound) - 1);
+        };
+        return source;
+    }();
+    draws = platform::Random(seed);
+    randombytes_set_implementation(&seeded);
+    return seed;
+}
+
+// Gives whether it had anything to wait for.
+bool drain(auto& link) {
+    bool waited = link.busy();
+    for (link.poll(); link.busy(); link.poll()) {
+        waited = true;
+        std::this_thread::sleep_for(50us);
+    }
+    return waited;
+}
+
+}  // namespace
+
+Phone::Phone(Spec spec, const server::LocalServer& server, Weather& weather)
+    : spec_(std::move(spec)), weather_(weather) {
+    settings_.useServer(server.url());
+    settings_.useChat(server.chatAddress());
+    restart();
+}
+
+void Phone::restart() {
+    pilot_.reset();
+    suspended_ = false;
+    pilot_ = std::make_unique<pilot::Pilot>(pilot::Options{
+        .settings = settings_,
+        .dataDir = data_.path(),
+        .pixels = spec_.pixels,
+        .seed = static_cast<std::uint64_t>(weather_.random.between(0, 1'000'000)),
+        .record = std::exchange(spec_.record, std::nullopt),
+        .log = [](std::string_view) {},
+        .web = std::make_unique<BadLine>(weather_),
+    });
+    pilot::overhearDeals(*pilot_, [this](const std::string& answer) { dealt = answer; });
+    platform().chat->listen({.onWhisper = [this](const platform::ChatMessage& message) {
+        heard.push_back(message);
+        if (heard.size() > kWhispersKept) heard.pop_front();
+    }});
+}
+
+shell::App& Phone::app() const {
+    return pilot_->juego().app();
+}
+
+void Phone::setSuspended(bool suspended) {
+    if (std::exchange(suspended_, suspended) == suspended) return;
+    platform().display.touch(platform::TouchPhase::Cancelled, {});
+    pilot_->event(suspended ? SystemEvent::Suspend : SystemEvent::Resume);
+}
+
+World::World(std::uint64_t seed, Phone::Spec first, Phone::Spec second)
+    : weather{platform::Random(~seedTheServersDraws(seed))},
+      server(kWithoutHeartbeat),
+      phones{Phone(std::move(first), server, weather), Phone(std::move(second), server, weather)} {}
+
+void World::wait(Millis time) {
+    settle();
+    for (; time > 0ms; time -= pilot::kFrame) {
+        weather.now += pilot::kFrame;
+        for (Phone& phone : phones) {
+            if (!phone.suspended()) phone.platform().advance(pilot::kFrame);
+            if (!phone.platform().system.exitRequested()) continue;
+            phone.pilot().event(SystemEvent::Exit);
+            restart(phone);
+        }
+        settle();
+    }
+}
+
+void World::restart(Phone& phone) {
+    phone.restart();
+    letTheRelayCatchUp();
+}
+
+void World::restartServer() {
+    server.stop();
+    server.start();
+}
+
+void World::settle() {
+    for (bool active = true; active;) {
+        active = false;
+        for (Phone& phone : phones) active |= exchange(phone);
+    }
+}
+
+// One link at a time, each until the server has acted on all that it was told.
+bool World::exchange(Phone& phone) {
+    if (phone.suspended()) return false;
+    platform::Platform& platform = phone.platform();
+    const bool requested = drain(*platform.web);
+    if (requested) letTheRelayCatchUp();
+    const bool chatted = drain(*platform.chat);
+    return drain(*platform.push) || chatted || requested || platform.busy();
+}
+
+// A request may leave the relay a notice to send. The relay takes its work in order, so once it has turned a
+// stranger away that notice is out.
+void World::letTheRelayCatchUp() const {
+    platform::LineSocket stranger("127.0.0.1", server.chatPort());
+    stranger.send(common::formatChatLine(common::ChatVerb::Ping));
+    while (stranger.poll().empty() && !stranger.closed()) std::this_thread::sleep_for(50us);
+}
+
+}  // namespace monkey
