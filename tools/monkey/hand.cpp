@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "pilot/errands.hpp"
-#include "platform/platform.hpp"
+#include "shell/app.hpp"
 
 namespace monkey {
 namespace {
@@ -14,8 +14,12 @@ namespace {
 using platform::Vec;
 using Names = std::set<std::string_view>;
 
-const Names kWaysOut{"botones/09.png", "botones/14.png", "botones/16.png", "cadena.png", "botones/20.png",
-                     "Si, Me Rindo",   "Estoy Seguro",   "CANCELAR",       "Cancelar",   "LOBBY"};
+constexpr std::string_view kCross = "botones/09.png";
+const Names kWaysOut{kCross,         "botones/14.png", "botones/16.png", "cadena.png", "botones/20.png",
+                     "Si, Me Rindo", "Estoy Seguro",   "CANCELAR",       "Cancelar",   "LOBBY"};
+
+// After these there is little left to play.
+const Names kSpoilsports{"Me Voy", "BLOQUEAR", "SILENCIAR"};
 
 const std::map<Mood, Names> kFavourites{
     {Mood::Solo, {"modosolitario.png", "botones/17.png", "botones/12.png"}},
@@ -40,6 +44,10 @@ std::string describe(std::string_view gesture, Vec at) {
 void Hand::setMood(Mood mood) {
     mood_ = mood;
     touched_.clear();
+    if (mood != Mood::Online) return;
+    // Strangers meet only on the same terms.
+    phone_.app().Game.apuestaseleccionada = 1;
+    phone_.app().Game.categoriaseleccionada.reset();
 }
 
 double Hand::appealOf(const Target& target) const {
@@ -47,7 +55,7 @@ double Hand::appealOf(const Target& target) const {
     const double novelty = 1.0 / (1 + (times == touched_.end() ? 0 : times->second));
     const bool favourite = kFavourites.at(mood_).contains(target.name);
     if (mood_ == Mood::Homesick) return novelty * novelty * (favourite ? 1000 : 1);
-    if (target.name == "Me Voy") return 0.1;  // from the game altogether
+    if (kSpoilsports.contains(target.name)) return 0.04;
     if (favourite) return mood_ == Mood::Social ? 8 : 30;
 
     if (isKey(target)) {
@@ -56,7 +64,7 @@ double Hand::appealOf(const Target& target) const {
         return pilot::uncovers(target.name[0], answers) ? 5 : 0.6;
     }
     if (mood_ == Mood::Wild) return 0.2 + 2 * novelty;
-    if (kWaysOut.contains(target.name)) return target.name == "botones/09.png" ? 1 : 0.1;
+    if (kWaysOut.contains(target.name)) return target.name == kCross ? 1 : 0.1;
     return 0.3 + 2 * novelty;
 }
 
@@ -71,6 +79,10 @@ std::string Hand::touchSomething() {
     const std::vector<Target> targets = targetsOn(phone_.platform().display);
     if (targets.empty()) return tapAnywhere();
     const Target& target = choose(targets);
+    // With nothing else to touch, even the least appealing way out would be taken at once.
+    if (mood_ == Mood::Online && kWaysOut.contains(target.name) && target.name != kCross &&
+        !random_.oneIn(15))
+        return tapAnywhere();
     ++touched_[target.name];
     use(target);
     return describe('"' + target.name + '"', target.at);

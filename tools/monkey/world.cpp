@@ -1,15 +1,18 @@
 #include "monkey/world.hpp"
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include <netinet/in.h>
 #include <sodium.h>
+#include <unistd.h>
 
 #include "app/juego.hpp"
 #include "common/chat_line.hpp"
 #include "pilot/errands.hpp"
 #include "platform/platform.hpp"
-#include "platform/services/relay/line_socket.hpp"
 
 namespace monkey {
 namespace {
@@ -100,7 +103,11 @@ void World::wait(Millis time) {
             phone.pilot().event(SystemEvent::Exit);
             restart(phone);
         }
-        settle();
+        // The server speaks only when spoken to, and most frames say nothing. The rest is for reconnecting.
+        for (Phone& phone : phones) {
+            if (!phone.suspended() && !phone.platform().busy()) phone.platform().web->poll();
+        }
+        if (anyBusy() || weather.now % (30 * pilot::kFrame) == 0ms) settle();
     }
 }
 
@@ -112,6 +119,10 @@ void World::restart(Phone& phone) {
 void World::restartServer() {
     server.stop();
     server.start();
+}
+
+bool World::anyBusy() const {
+    return std::ranges::any_of(phones, [](const Phone& phone) { return phone.platform().busy(); });
 }
 
 void World::settle() {
@@ -134,9 +145,15 @@ bool World::exchange(Phone& phone) {
 // A request may leave the relay a notice to send. The relay takes its work in order, so once it has turned a
 // stranger away that notice is out.
 void World::letTheRelayCatchUp() const {
-    platform::LineSocket stranger("127.0.0.1", server.chatPort());
-    stranger.send(common::formatChatLine(common::ChatVerb::Ping));
-    while (stranger.poll().empty() && !stranger.closed()) std::this_thread::sleep_for(50us);
+    const sockaddr_in relay{
+        .sin_family = AF_INET, .sin_port = htons(server.chatPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const std::string ping = common::formatChatLine(common::ChatVerb::Ping);
+    const int stranger = ::socket(AF_INET, SOCK_STREAM, 0);
+    char answer = 0;
+    const bool heard = ::connect(stranger, reinterpret_cast<const sockaddr*>(&relay), sizeof relay) == 0 &&
+                       ::write(stranger, ping.data(), ping.size()) > 0 && ::read(stranger, &answer, 1) > 0;
+    ::close(stranger);
+    if (!heard) throw std::runtime_error("The relay does not answer");
 }
 
 }  // namespace monkey

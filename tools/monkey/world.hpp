@@ -70,6 +70,7 @@ public:
     std::array<Phone, 2> phones;
 
 private:
+    bool anyBusy() const;
     void settle();
     bool exchange(Phone& phone);
     void letTheRelayCatchUp() const;
