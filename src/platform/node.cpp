@@ -334,11 +334,8 @@ void Group::insert(const Node& child) const {
 }
 
 std::vector<Node> Group::children() const {
-    return read(*this, [](const Object& o) {
-        std::vector<Node> nodes;
-        for (const auto& child : o.children) nodes.emplace_back(child);
-        return nodes;
-    });
+    return read(*this,
+                [](const Object& o) { return std::vector<Node>(o.children.begin(), o.children.end()); });
 }
 
 void Group::clear() const {

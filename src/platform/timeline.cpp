@@ -134,8 +134,9 @@ Timer Timeline::repeat(int times, Millis period, const Node& owner, std::functio
 Timer Timeline::to(const Node& target, Tween tween) {
     if (!target) return {};
     const Millis delay = tween.delay;
+    const Millis time = tween.time;
     const auto task = std::make_shared<Task>(
-        Task{.timeline = this, .owner = target, .period = tween.time, .tween = std::move(tween)});
+        Task{.timeline = this, .owner = target, .period = time, .tween = std::move(tween)});
     if (delay > Millis{0}) return clock_.add(task, delay);
     clock_.begin(task);
     return Timer(task);

@@ -28,6 +28,7 @@ void ponEsfera(const ui::Lienzo& lienzo, const Group& grupo) {
 
 std::vector<Image> segmentosDeReloj(const Group& grupo, Vec centro, double lado) {
     std::vector<Image> segmentos;
+    segmentos.reserve(kRampa.size());
     for (const Color color : kRampa) {
         segmentos.push_back(grupo.image({.file = "reloj0.png",
                                          .size = {lado, lado},

@@ -69,7 +69,8 @@ void ponLista(App& app, const Group& lista, std::vector<FilaAmigo> amigos, const
     for (int puesto = 0; puesto < std::ssize(amigos); ++puesto) {
         const FilaAmigo& amigo = amigos[puesto];
         if (!amigo.enLinea) continue;
-        const Group linea = lista.group({1 + lineas % 2 * (kLinea.w + 2), lineas / 2 * kEntreFilas});
+        const auto fila = lineas / 2;
+        const Group linea = lista.group({1 + lineas % 2 * (kLinea.w + 2), fila * kEntreFilas});
         ponLinea(app, linea, amigo, kTintes[lineas % kTintes.size()], alEnfrentar);
         ponFoto(app, linea.group({25, kLinea.h / 2}), amigo.idlogueo, puesto);
         ++lineas;

@@ -34,8 +34,8 @@ struct Rejilla {
 
     int enLaFila(int indice) const { return std::min(columnas, total - indice / columnas * columnas); }
     Vec sitio(int indice, double ancho) const {
-        return {ancho * (indice % columnas - (enLaFila(indice) - 1) / 2.0),
-                arriba + celda.h * (indice / columnas)};
+        const int fila = indice / columnas;
+        return {ancho * (indice % columnas - (enLaFila(indice) - 1) / 2.0), arriba + celda.h * fila};
     }
 };
 

@@ -41,7 +41,7 @@ Color faded(Color color, double alpha) {
 
 std::array<std::uint8_t, 4> premultiplied(const Color& color) {
     const auto byte = [](double share) {
-        return static_cast<std::uint8_t>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+        return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.0, 1.0) * 255));
     };
     return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a), byte(color.a)};
 }
