@@ -8,6 +8,7 @@ namespace {
 
 constexpr const char* kPregunta = "Revancha?";
 constexpr const char* kRespuesta = "Allá\nVoy!";
+constexpr Millis kEsperaDelReparto = 15s;
 
 // Ids are numbers of any length.
 bool esMenor(const std::string& id, const std::string& otro) {
@@ -28,6 +29,12 @@ void Revancha::SolicitoRevancha() {
     sesion_.envianubecita({.titulo = respondo ? kRespuesta : kPregunta, .revancha = true});
     revancha_ = respondo ? Paso::ReparteEl : Paso::PediYo;
     sesion_.estatusjuego = EstatusJuego::RevanchaPedida;
+    if (!respondo) return;
+
+    // The empty screen has no button, and the deal may never come although the opponent is still there.
+    app_.plain.after(kEsperaDelReparto, [this] {
+        if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida && !fases_.resultado()) NoSolicitoRevancha();
+    });
 }
 
 void Revancha::NoSolicitoRevancha() {

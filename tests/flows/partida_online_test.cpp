@@ -136,6 +136,17 @@ TEST_F(OnlineMatch, AgreeingToARematchWithAPlayerWhoHasVanishedLeadsToTheLobby) 
     expectInLobby(beto, kWonOnce);
 }
 
+// The server keeps a blocked player's deal back, but not his keep-alive.
+TEST_F(OnlineMatch, AgreeingToARematchThatIsNeverDealtLeadsToTheLobby) {
+    meetAtRandom();
+    playOut(beto);
+    beto.app().servermanager.BloqueaUsuario(ana.id(), true, [](bool) {});
+    ana.press("REVANCHA");
+    beto.waitFor("Revancha?");
+    beto.press("REVANCHA");
+    expectInLobby(beto, kWonOnce);
+}
+
 TEST_F(OnlineMatch, TurnPassesAfterTwentySecondsAndSurrenderLoses) {
     meetAtRandom();
     awaitBoards();
