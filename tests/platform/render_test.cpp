@@ -79,6 +79,17 @@ TEST_F(RenderTest, BlendsInOrderWithTheAlphaOfEveryGroup) {
     expectPixels({{{120, 120}, {128, 0, 0}}, {{120, 180}, {0, 0, 128}}});
 }
 
+TEST_F(RenderTest, OpaqueGroundHidesOnlyWhatLiesBehindIt) {
+    const Size screen = platform.display.size();
+    stage.rect({.size = screen, .anchor = kTopLeft, .color = {0, 0, 1}});
+    const Image ground = stage.rect({.size = screen, .at = {0, 150}, .anchor = kTopLeft, .color = {1, 0, 0}});
+    stage.rect({.size = {20, 20}, .at = {50, 300}});
+    expectPixels({{{10, 149}, kBlue}, {{10, 150}, kRed}, {{50, 300}, kFull}});
+
+    ground.setAlpha(0.5);
+    expectPixels({{{10, 200}, {128, 0, 128}}});
+}
+
 TEST_F(RenderTest, AGradientRunsFromTopToBottom) {
     stage.rect({.size = {100, 100}, .at = {150, 150}, .color = {1, 0, 0}, .bottom = Color{0, 0, 1}});
     expectPixels({{{150, 100}, kRed}, {{150, 150}, {128, 0, 128}}, {{150, 199}, kBlue}});

@@ -90,12 +90,21 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
 
     const bool opaque = !fill.picture && fill.effect.index() == 0 && std::min(quad.top.a, quad.bottom.a) >= 1;
     quad.material.opaque = opaque;
-    if (opaque && seen == scene_.screen() && toScreen.xAxis.y == 0 && quad.divisions == 1) {
-        // Nothing behind it can be seen.
+    if (opaque && toScreen.xAxis.y == 0 && quad.divisions == 1) hideBehind(seen);
+    add(quad);
+}
+
+// Saves drawing the backdrops under an opaque rectangle that covers the screen from some height down.
+void Batcher::hideBehind(const Bounds& cover) {
+    const Bounds screen = scene_.screen();
+    if (cover == screen) {
         vertices_.clear();
         batches_.clear();
+    } else if (cover == Bounds{screen.left, cover.top, screen.right, screen.bottom}) {
+        const Bounds above{screen.left, screen.top, screen.right, cover.top + 1};
+        for (Batch& batch : batches_) batch.material.clip = overlap(batch.material.clip, above);
+        std::erase_if(batches_, [](const Batch& batch) { return batch.material.clip.empty(); });
     }
-    add(quad);
 }
 
 bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {

@@ -65,6 +65,7 @@ private:
     void addLabel(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);
     bool bindPicture(Quad& quad, const Object& object, const Transform& toScreen);
     bool bindEffect(Quad& quad, const Object& object);
+    void hideBehind(const Bounds& cover);
     void add(const Quad& quad);
 
     const Scene& scene_;
