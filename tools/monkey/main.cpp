@@ -4,7 +4,7 @@
 //
 //     cmake --build --preset sanitize --target monkey && build/sanitize/bin/monkey --events 100000
 //
-// A run is a row of episodes with consecutive seeds, and a seed replays its episode exactly.
+// A run is a row of episodes with consecutive seeds, and a seed replays its episode.
 #include <iostream>
 
 #include <CLI/CLI.hpp>

@@ -1,7 +1,6 @@
 #include "monkey/tally.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -49,8 +48,8 @@ constexpr Landmark kLandmarks[]{
     {"rematch asked", "Revancha?"},
 };
 
-std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
-    return (hash ^ value) * 0x100'0000'01B3;
+std::uint64_t mixed(std::uint64_t hash, std::string_view text) {
+    return (hash ^ std::hash<std::string_view>{}(text)) * 0x100'0000'01B3;
 }
 
 }  // namespace
@@ -66,10 +65,12 @@ void Tally::note(const std::string& kind, const std::string& viewer,
         for (const auto& [screen, sign] : kLandmarks) {
             if (name.starts_with(sign)) showing.insert(screen);
         }
-        const platform::Vec at = node.bounds.centre();
-        fingerprint_ = mixed(fingerprint_, std::hash<std::string>{}(node.image) + std::lround(at.y));
     }
-    for (const std::string_view screen : showing) visits_[screen] += !showing_[viewer].contains(screen);
+    fingerprint_ = mixed(fingerprint_, kind);
+    for (const std::string_view screen : showing) {
+        visits_[screen] += !showing_[viewer].contains(screen);
+        fingerprint_ = mixed(fingerprint_, screen);
+    }
     showing_[viewer] = std::move(showing);
 }
 

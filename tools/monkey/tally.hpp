@@ -19,13 +19,11 @@ public:
     void count(const std::string& what, int times = 1) { counts_[what] += times; }
 
     std::int64_t events() const { return events_; }
-    // The same for two runs that saw the same pictures at the same places after every event.
-    std::uint64_t fingerprint() const { return fingerprint_; }
     void print() const;
 
 private:
     std::int64_t events_ = 0;
-    std::uint64_t fingerprint_ = 0;
+    std::uint64_t fingerprint_ = 0;  // of the events and the screens, in their order
     std::map<std::string, std::int64_t> counts_;
     std::map<std::string_view, std::int64_t> visits_;
     std::map<std::string, std::set<std::string_view>> showing_;
