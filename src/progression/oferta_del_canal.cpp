@@ -117,8 +117,8 @@ void checkYoutube(App& app) {
     ponTextos(centro);
     ui::boton(app, centro,
               {.imagen = "botones/botonmarrongrande.png",
-               .size = {193.5, 49},
-               .at = {0, kLado / 2 - 30},
+               .size = {174, 44},
+               .at = {0, kLado / 2 - 36},
                .etiqueta = {"SUSCRIBIRME!", 14},
                .tacto = ui::kInerte},
               [&app, popup] {

@@ -58,7 +58,7 @@ private:
                                       .bounce = rueda});
         };
         const ScrollView caras = vista(40, true);
-        const ScrollView patibuleras = vista(40, false);
+        const ScrollView patibuleras = vista(0, false);
         const ScrollView ventajas = vista(0, false);
         vistas_ = {caras, patibuleras, ventajas};
         muestra(0);

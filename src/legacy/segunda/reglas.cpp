@@ -9,7 +9,7 @@ namespace legacy::segunda::reglas {
 namespace {
 
 constexpr Size kPapiro{304, 370.5};
-constexpr Size kVentana{244, 275};
+constexpr Size kVentana{244, 270};  // ends between two sections
 constexpr double kPuesto = 25;
 constexpr Color kLetra = grey(0.25);
 

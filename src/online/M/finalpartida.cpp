@@ -60,7 +60,7 @@ FinalPartida::FinalPartida(App& app, const Group& grupo, DatosPartida partida, R
     solo::ejecucion::suena(app, app.plain, raiz_, [this] { suenaDesenlace(); });
     ponBotones();
 
-    app.manager.to(raiz_, {.y = -200, .time = 400ms, .delay = kSubida});
+    app.manager.to(raiz_, {.y = -subidaDelResultado(app), .time = 400ms, .delay = kSubida});
     // The definition and the prize rise to where the sand lies.
     app.plain.after(5000ms, raiz_, [&app] { app.log("quita elementos restantes"); });
     for (const Image& arena : {perdedor.arena1, ganador.arena1})

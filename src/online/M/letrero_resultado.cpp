@@ -1,5 +1,6 @@
 #include "online/M/letrero_resultado.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -11,18 +12,23 @@ namespace {
 
 constexpr double kFila = 340;
 constexpr double kEntreFichas = 40;
+constexpr Size kFicha{45, 58.5};
+constexpr double kMargen = 14;  // a row that would come closer to the sides shrinks
 constexpr int kOlas = 50;
 constexpr double kAltoDePista = 112;  // a longer definition shrinks
 
 std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view palabra, Millis espera) {
     std::vector<Image> fichas;
-    Vec at{app.centro.x - kEntreFichas * static_cast<double>(palabra.size() - 1) / 2, kFila};
+    const auto letras = static_cast<double>(palabra.size());
+    const double escala = std::min(1.0, (app.W - 2 * kMargen) / (kEntreFichas * letras));
+    const double paso = kEntreFichas * escala;
+    Vec at{app.centro.x - paso * (letras - 1) / 2, kFila};
     for (const char letra : palabra) {
         fichas.push_back(
-            grupo.image({.file = "espacioletranew3.png", .size = {45, 58.5}, .at = at, .alpha = 0}));
+            grupo.image({.file = "espacioletranew3.png", .size = kFicha * escala, .at = at, .alpha = 0}));
         const Text texto = grupo.text({.text = {letra},
                                        .font = fuente,
-                                       .size = 26,
+                                       .size = 26 * escala,
                                        .at = at,
                                        .color = grey(0.2),
                                        .embossed = true,
@@ -30,7 +36,7 @@ std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view pala
         espera += 50ms;
         app.manager.to(fichas.back(), {.alpha = 1, .time = 300ms, .delay = espera});
         app.manager.to(texto, {.alpha = 1, .time = 300ms, .delay = espera});
-        at.x += kEntreFichas;
+        at.x += paso;
     }
     return fichas;
 }

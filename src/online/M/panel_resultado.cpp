@@ -84,9 +84,10 @@ private:
         importe_.setText(quedan > 1 ? std::to_string(apuesta_ - contadas) : "");
         const Image moneda = panel_.image(
             {.file = "corona.png", .size = {17.55, 13.65}, .at = {app_.centro.x, kFilaDeLaCorona}});
+        const double fuera = subidaDelResultado(app_) - 100;  // above the top edge
         app_.manager.to(
             moneda,
-            {.x = barra->sitioDeCoronas().x, .y = 100, .time = 500ms + 45ms * quedan, .remove = true});
+            {.x = barra->sitioDeCoronas().x, .y = fuera, .time = 500ms + 45ms * quedan, .remove = true});
     }
 
     App& app_;
@@ -100,6 +101,12 @@ private:
 };
 
 }  // namespace
+
+double subidaDelResultado(const App& app) {
+    constexpr double kSubida = 200;
+    constexpr double kAltoHabitual = 568;
+    return std::clamp(kSubida - (app.H - kAltoHabitual), 0.0, kSubida);
+}
 
 void panelResultado(App& app, const Group& panel, Owned<BarraSuperior> barra, Resultado resultado,
                     std::int64_t apuesta) {

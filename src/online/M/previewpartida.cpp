@@ -95,6 +95,9 @@ void reuneApuestas(App& app, const Group& carta, std::int64_t apuesta) {
     apuestaDe(kColumna, 3000ms, kPasosDelBote / 2);
 }
 
+// Its blank is a no-break one, so that the dots never start a line.
+constexpr const char* kSuspensivos = "\u00a0...";
+
 void ponAdelanto(App& app, const Group& grupo, const DatosPartida& partida) {
     if (common::buscaCategoria(partida.categoriajuego)) {
         grupo.text({.text = kCategorias.at(partida.categoriajuego - 1),
@@ -105,7 +108,7 @@ void ponAdelanto(App& app, const Group& grupo, const DatosPartida& partida) {
                     .embossed = true});
     }
     const Group frase = shell::justifyFull(app, grupo,
-                                           {.text = common::primeraFrase(partida.pista) + " ...",
+                                           {.text = common::primeraFrase(partida.pista) + kSuspensivos,
                                             .maxWidth = 240,
                                             .maxHeight = 72,
                                             .font = fuente,
