@@ -29,7 +29,7 @@ void dibujaCartel(App& app, const Group& cartel, const Notificacion& notificacio
     cartel.text({.text = notificacion.texto,
                  .font = fuente,
                  .size = 8,
-                 .at = {app.W - 12, 28},
+                 .at = {app.W - 12, 26},
                  .anchor = kRight,
                  .color = grey(0.1),
                  .box = {app.W - 60, 22},

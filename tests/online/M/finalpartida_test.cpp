@@ -10,6 +10,8 @@ constexpr Bounds kCoronas{48, 10, 100, 28};
 constexpr Bounds kNivel{20, 30, 38, 45};
 
 struct Final : Mesa {
+    using Mesa::Mesa;
+
     void empieza(Resultado resultado) {
         par = ponDispositivos(app(), grupo.group({0, -40}), {.cara = 6}, {});
         pantalla =
@@ -47,6 +49,18 @@ TEST(FinalPartida, AVictoryBeheadsTheOpponentAndPaysOut) {
     EXPECT_EQ(ana.web.count("/update.php"), 1);
     EXPECT_EQ(ana.revanchas, 1);
     EXPECT_FALSE(ana.sees("REVANCHA") || ana.sees("patibuleramadera.png"));
+}
+
+TEST(FinalPartida, TheTilesClearTheSidesAndTheButtonsStayLow) {
+    for (const Size pixels : {Size{640, 960}, Size{1080, 2400}}) {
+        SCOPED_TRACE(pixels.h);
+        Final ana(pixels);
+        ana.empieza(Resultado::Victoria);
+        ana.waitFor("REVANCHA");
+        EXPECT_GT(ana.find("V").bounds.centre().x, 30);
+        const double alto = ana.find("REVANCHA").bounds.centre().y / ana.app().H;
+        EXPECT_THAT(alto, testing::AllOf(testing::Gt(0.65), testing::Lt(0.9)));
+    }
 }
 
 TEST(FinalPartida, ADefeatChargesTheBetAndARematchNeedsItAgain) {
