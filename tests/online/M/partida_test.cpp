@@ -16,7 +16,7 @@ TEST(Preview, GathersThePotAndStartsTheMatchOnce) {
     previewpartida::nuevo(ana.app(), ana.grupo, ana.data, true, [&] { ++comienzos; });
     ana.wait(800ms);
     EXPECT_TRUE(ana.sees("...Partida inicia en 9 segundos..."));
-    EXPECT_TRUE(ana.sees("Reino Animal") && ana.sees("larga.") && ana.sees("1234") &&
+    EXPECT_TRUE(ana.sees("Reino Animal") && ana.sees("larga.\u00a0...") && ana.sees("1234") &&
                 ana.sees("botones/08.png"));
     EXPECT_FALSE(ana.sees("RATA")) << "only the first sentence is given away";
     EXPECT_EQ(ana.count("Apuesta\n1,015"), 2);
