@@ -14,7 +14,7 @@ constexpr double kMostPixelsWaiting = 4e6;
 void Decoder::start(const std::string& path, Size pixels) {
     double waiting = pixels.w * pixels.h;
     for (const auto& entry : jobs_) waiting += entry.second.pixels;
-    if (waiting > kMostPixelsWaiting || jobs_.contains(path)) return;
+    if ((waiting > kMostPixelsWaiting && !firstFrame_) || jobs_.contains(path)) return;
     jobs_[path] = {std::async(std::launch::async, loadBitmap, path), pixels.w * pixels.h};
 }
 
@@ -24,6 +24,7 @@ std::optional<Bitmap> Decoder::take(const std::string& path) {
 }
 
 void Decoder::forgetUnclaimed() {
+    firstFrame_ = false;
     for (auto& [path, job] : jobs_) ++job.frames;
     std::erase_if(jobs_, [](const auto& entry) { return entry.second.frames > kFramesKept; });
 }

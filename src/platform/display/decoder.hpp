@@ -28,6 +28,7 @@ private:
     };
 
     std::map<std::string, Job> jobs_;
+    bool firstFrame_ = true;  // little else is in memory yet, and the player is waiting
 };
 
 }  // namespace platform::detail
