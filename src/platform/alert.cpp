@@ -15,14 +15,14 @@ constexpr double kButtonHeight = 36;
 
 void showAlert(Display& display, const std::string& title, const std::string& text,
                const std::string& button) {
-    const TextSpec heading{.text = title,
+    const TextDesc heading{.text = title,
                            .size = 18,
                            .at = {0, kGap},
                            .anchor = kTop,
                            .color = kSheetHeading,
                            .box = {kTextWidth, 0}};
     const double bodyTop = kGap + display.measure(heading).h + kGap / 2;
-    const TextSpec body{.text = text, .size = 14, .at = {0, bodyTop}, .anchor = kTop, .box = {kTextWidth, 0}};
+    const TextDesc body{.text = text, .size = 14, .at = {0, bodyTop}, .anchor = kTop, .box = {kTextWidth, 0}};
     const double buttonTop = bodyTop + display.measure(body).h + kGap;
 
     const Group sheet = openSheet(display);

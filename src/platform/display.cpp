@@ -42,8 +42,8 @@ Group Display::overlay() const {
     return Group(scene_->root->children.back());
 }
 
-Size Display::measure(const TextSpec& spec) const {
-    return scene_->fonts.layOut(spec).size;
+Size Display::measure(const TextDesc& desc) const {
+    return scene_->fonts.layOut(desc).size;
 }
 
 void Display::touch(TouchPhase phase, Vec at) {
@@ -68,7 +68,7 @@ std::vector<VisibleNode> Display::visibleNodes() const {
         if (object.fill && !object.fill->picture) return;
         const Bounds bounds = detail::overlap(toScreen(object.label ? object.inkBox() : object.box()), clip);
         if (bounds.empty()) return;
-        nodes.push_back({.text = object.label ? object.label->spec.text : "",
+        nodes.push_back({.text = object.label ? object.label->desc.text : "",
                          .image = object.fill ? object.fill->picture->name : "",
                          .bounds = bounds,
                          .alpha = alpha * object.color.a});

@@ -41,7 +41,7 @@ public:
     Group overlay() const;
 
     // The size that a text would have.
-    Size measure(const TextSpec& spec) const;
+    Size measure(const TextDesc& desc) const;
 
     // Delivers one step of the finger's travel, in logical units.
     void touch(TouchPhase phase, Vec at);

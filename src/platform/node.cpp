@@ -47,7 +47,7 @@ Handle make(const Group& group, Vec at, Setup setup) {
 
 void layOut(Object& object) {
     detail::Label& label = *object.label;
-    label.layout = std::make_shared<const detail::TextLayout>(object.scene.fonts.layOut(label.spec));
+    label.layout = std::make_shared<const detail::TextLayout>(object.scene.fonts.layOut(label.desc));
     object.size = label.layout->size;
 }
 
@@ -244,8 +244,9 @@ void Image::setBlur(bool blur) const {
 
 void Image::setMask(const Mask& mask) const {
     change(*this, [&](Object& o) {
-        o.fill->effect =
-            detail::MaskEffect{&o.scene.pictures.find(mask.file, Folder::Resources), mask.scale, mask.offset};
+        const detail::Picture& picture = o.scene.pictures.find(mask.file, Folder::Resources);
+        o.fill->effect = detail::MaskEffect{&picture, mask.scale, mask.offset};
+        o.scene.pictures.expect(picture, picture.natural * (mask.scale.x * o.scene.density));
     });
 }
 
@@ -258,13 +259,13 @@ void Image::setWipe(const Wipe& wipe) const {
 }
 
 std::string Text::text() const {
-    return read(*this, [](const Object& o) { return o.label->spec.text; });
+    return read(*this, [](const Object& o) { return o.label->desc.text; });
 }
 
 void Text::setText(const std::string& text) const {
     if (text == this->text()) return;
     change(*this, [&](Object& o) {
-        o.label->spec.text = text;
+        o.label->desc.text = text;
         layOut(o);
     });
 }
@@ -275,50 +276,51 @@ Group Group::group(Vec at) const {
     return make<Group>(*this, at, [](Object&) {});
 }
 
-Image Group::image(const ImageSpec& spec) const {
-    return make<Image>(*this, spec.at, [&](Object& o) {
-        const detail::Picture& picture = o.scene.pictures.find(spec.file, spec.folder);
-        const Size natural = spec.frame ? Size{spec.frame->width(), spec.frame->height()} : picture.natural;
-        o.fill = Fill{.picture = &picture, .frame = spec.frame, .grey = spec.grey};
-        o.size = spec.size == Size{} ? natural : spec.size;
-        o.anchor = spec.anchor;
-        o.color = spec.tint;
-        o.alpha = spec.alpha;
-        o.scale = {spec.scale, spec.scale};
-        o.rotation = spec.rotation;
+Image Group::image(const ImageDesc& desc) const {
+    return make<Image>(*this, desc.at, [&](Object& o) {
+        const detail::Picture& picture = o.scene.pictures.find(desc.file, desc.folder);
+        const Size natural = desc.frame ? Size{desc.frame->width(), desc.frame->height()} : picture.natural;
+        o.fill = Fill{.picture = &picture, .frame = desc.frame, .grey = desc.grey};
+        o.size = desc.size == Size{} ? natural : desc.size;
+        o.anchor = desc.anchor;
+        o.color = desc.tint;
+        o.alpha = desc.alpha;
+        o.scale = {desc.scale, desc.scale};
+        o.rotation = desc.rotation;
+        o.scene.pictures.expect(picture, (desc.frame ? picture.natural : o.size) * o.scene.density);
     });
 }
 
-Image Group::rect(const RectSpec& spec) const {
-    return make<Image>(*this, spec.at, [&](Object& o) {
-        o.fill = Fill{.bottom = spec.bottom};
-        o.size = spec.size;
-        o.anchor = spec.anchor;
-        o.color = spec.color;
-        o.alpha = spec.alpha;
+Image Group::rect(const RectDesc& desc) const {
+    return make<Image>(*this, desc.at, [&](Object& o) {
+        o.fill = Fill{.bottom = desc.bottom};
+        o.size = desc.size;
+        o.anchor = desc.anchor;
+        o.color = desc.color;
+        o.alpha = desc.alpha;
     });
 }
 
-Text Group::text(const TextSpec& spec) const {
-    return make<Text>(*this, spec.at, [&](Object& o) {
-        o.label = std::make_unique<detail::Label>(detail::Label{spec});
-        o.anchor = spec.anchor;
-        o.color = spec.color;
-        o.alpha = spec.alpha;
-        o.rotation = spec.rotation;
+Text Group::text(const TextDesc& desc) const {
+    return make<Text>(*this, desc.at, [&](Object& o) {
+        o.label = std::make_unique<detail::Label>(detail::Label{desc});
+        o.anchor = desc.anchor;
+        o.color = desc.color;
+        o.alpha = desc.alpha;
+        o.rotation = desc.rotation;
         layOut(o);
     });
 }
 
-Button Group::button(const ButtonSpec& spec) const {
-    return {group(spec.at), spec};
+Button Group::button(const ButtonDesc& desc) const {
+    return {group(desc.at), desc};
 }
 
-ScrollView Group::scrollView(const ScrollSpec& spec) const {
-    return make<ScrollView>(*this, spec.topLeft, [&](Object& o) {
+ScrollView Group::scrollView(const ScrollDesc& desc) const {
+    return make<ScrollView>(*this, desc.topLeft, [&](Object& o) {
         o.anchor = kTopLeft;
-        o.size = spec.size;
-        o.scroller = std::make_unique<detail::Scroller>(spec, Group(o.addChild().weak_from_this()));
+        o.size = desc.size;
+        o.scroller = std::make_unique<detail::Scroller>(desc, Group(o.addChild().weak_from_this()));
         o.scene.scrollViews.emplace_back(o.weak_from_this());
     });
 }
@@ -345,19 +347,19 @@ void Group::clear() const {
 
 // ---- Widgets ----
 
-Button::Button(const Group& group, const ButtonSpec& spec) : Group(group) {
-    face_ = image({.file = spec.image, .size = spec.size});
-    TextSpec label = spec.label;
+Button::Button(const Group& group, const ButtonDesc& desc) : Group(group) {
+    face_ = image({.file = desc.image, .size = desc.size});
+    TextDesc label = desc.label;
     if (label.maxWidth == 0) label.maxWidth = face_.width() * 0.88;
     label_ = text(label);
 
-    if (!*this || (spec.pressedImage.empty() && !spec.pressedLabelColor)) return;
-    object()->ensureHooks().heldLook = [face = face_, label = label_, spec,
-                                        resting = spec.label.color](bool held) mutable {
-        if (!spec.pressedImage.empty()) face.setFile(held ? spec.pressedImage : spec.image);
-        if (!spec.pressedLabelColor) return;
+    if (!*this || (desc.pressedImage.empty() && !desc.pressedLabelColor)) return;
+    object()->ensureHooks().heldLook = [face = face_, label = label_, desc,
+                                        resting = desc.label.color](bool held) mutable {
+        if (!desc.pressedImage.empty()) face.setFile(held ? desc.pressedImage : desc.image);
+        if (!desc.pressedLabelColor) return;
         if (held) resting = read(label, &Object::color);
-        label.setColor(held ? *spec.pressedLabelColor : resting);
+        label.setColor(held ? *desc.pressedLabelColor : resting);
     };
 }
 

@@ -84,7 +84,7 @@ struct Wipe {
 
 // ---- What to make ----
 
-struct ImageSpec {
+struct ImageDesc {
     std::string file;
     Size size;  // zero: the natural size of the picture or of its frame
     Vec at;
@@ -98,7 +98,7 @@ struct ImageSpec {
     Folder folder = Folder::Resources;
 };
 
-struct RectSpec {
+struct RectDesc {
     Size size;
     Vec at;
     Vec anchor = kCentre;
@@ -121,7 +121,7 @@ struct Outline {
     Color color = kInk;
 };
 
-struct TextSpec {
+struct TextDesc {
     std::string text;
     std::string font;  // the game's name for it; empty is the system font
     double size = 12;
@@ -140,16 +140,16 @@ struct TextSpec {
     double rotation = 0;
 };
 
-struct ButtonSpec {
+struct ButtonDesc {
     std::string image;
     std::string pressedImage;  // empty: the same
     Size size;
     Vec at;
-    TextSpec label;  // placed from the button's centre; shrinks to fit it
+    TextDesc label;  // placed from the button's centre; shrinks to fit it
     std::optional<Color> pressedLabelColor;
 };
 
-struct ScrollSpec {
+struct ScrollDesc {
     Vec topLeft;
     Size size;
     bool horizontal = false;
@@ -293,11 +293,11 @@ public:
     using Node::Node;
 
     Group group(Vec at = {}) const;
-    Image image(const ImageSpec& spec) const;
-    Image rect(const RectSpec& spec) const;
-    Text text(const TextSpec& spec) const;
-    Button button(const ButtonSpec& spec) const;
-    ScrollView scrollView(const ScrollSpec& spec) const;
+    Image image(const ImageDesc& desc) const;
+    Image rect(const RectDesc& desc) const;
+    Text text(const TextDesc& desc) const;
+    Button button(const ButtonDesc& desc) const;
+    ScrollView scrollView(const ScrollDesc& desc) const;
 
     // Moves an object here from wherever it is, keeping its coordinates. A group that is gone removes it.
     void insert(const Node& child) const;
@@ -310,7 +310,7 @@ public:
 class Button : public Group {
 public:
     Button() = default;
-    Button(const Group& group, const ButtonSpec& spec);
+    Button(const Group& group, const ButtonDesc& desc);
 
     const Image& face() const { return face_; }
     const Text& label() const { return label_; }

@@ -3,7 +3,7 @@
 namespace platform {
 namespace {
 
-Image firstFrame(const Group& parent, const SpriteSheet& sheet, ImageSpec look) {
+Image firstFrame(const Group& parent, const SpriteSheet& sheet, ImageDesc look) {
     look.file = sheet.file;
     look.frame = sheet.frames.at(0);
     look.size = {};
@@ -13,7 +13,7 @@ Image firstFrame(const Group& parent, const SpriteSheet& sheet, ImageSpec look) 
 }  // namespace
 
 Sprite::Sprite(const Group& parent, std::shared_ptr<const SpriteSheet> sheet, const std::string& sequence,
-               ImageSpec look)
+               ImageDesc look)
     : Image(firstFrame(parent, *sheet, std::move(look))),
       state_(own<State>(State{.sheet = std::move(sheet)})) {
     setSequence(sequence);

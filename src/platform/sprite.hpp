@@ -30,7 +30,7 @@ public:
     Sprite() = default;
     // Stands on the sequence's first frame. The sheet gives `look` its file, frame and size.
     Sprite(const Group& parent, std::shared_ptr<const SpriteSheet> sheet, const std::string& sequence,
-           ImageSpec look = {});
+           ImageDesc look = {});
 
     std::string sequence() const;
     // Stops on that sequence's first frame. A name that the sheet lacks changes nothing.

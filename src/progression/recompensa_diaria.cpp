@@ -83,7 +83,7 @@ private:
                                .middle = true});
     }
 
-    Premio ponPremio(double x, const char* portador, platform::ImageSpec icono, const char* texto) {
+    Premio ponPremio(double x, const char* portador, platform::ImageDesc icono, const char* texto) {
         const Image fondo = panel_.image({.file = portador, .at = {x, 175}});
         icono.at = {fondo.bounds().left + 5, fondo.y() - 1};
         return {panel_.image(icono), panel_.text({.text = texto,

@@ -83,7 +83,7 @@ private:
         pon(ofertasyrecompensas::newLetra(app_, 120), -100);
     }
 
-    Text ponPortador(double x, platform::ImageSpec icono, int cantidad, double letra) {
+    Text ponPortador(double x, platform::ImageDesc icono, int cantidad, double letra) {
         const Group portador = grupo_.group({x, kAltoDeBarra});
         portador.image({.file = "botones/portador1.png", .size = {58.5, 29}});
         icono.at = {-22, -1};

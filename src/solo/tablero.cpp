@@ -22,7 +22,7 @@ Image ponPiedra(const Group& grupo, const Casilla& casilla, const char* imagen, 
     return grupo.image({.file = imagen, .size = casilla.size(), .at = casilla.centro, .alpha = alpha});
 }
 
-TextSpec letraDe(const Casilla& casilla, Vec desvio) {
+TextDesc letraDe(const Casilla& casilla, Vec desvio) {
     return {.text = common::encode(casilla.letra),
             .font = fuente,
             .size = 40 * casilla.escala,
@@ -30,7 +30,7 @@ TextSpec letraDe(const Casilla& casilla, Vec desvio) {
             .color = grey(0.2)};
 }
 
-Text ponSombra(const Group& grupo, TextSpec letra) {
+Text ponSombra(const Group& grupo, TextDesc letra) {
     letra.color = grey(0.4);
     letra.embossed = true;
     const Text sombra = grupo.text(letra);

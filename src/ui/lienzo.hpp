@@ -19,7 +19,7 @@ using platform::Callback, platform::Millis, platform::Timeline, platform::Timer;
 using platform::grey, platform::kBlack, platform::kInk, platform::kWhite, platform::rgb;
 using platform::kBottom, platform::kCentre, platform::kLeft, platform::kRight, platform::kTop,
     platform::kTopLeft;
-using platform::Owned, platform::TextSpec, platform::Touch, platform::TouchPhase;
+using platform::Owned, platform::TextDesc, platform::Touch, platform::TouchPhase;
 
 inline constexpr const char* fuente = "hobo bold.ttf";
 inline constexpr const char* fuente2 = "AlbertText-Bold.ttf";

@@ -23,7 +23,7 @@ constexpr int kTouchesToGetHome = 400;
 constexpr std::size_t kMostObjectsAtHome = 120;
 constexpr std::size_t kMostTimersAtHome = 20;
 
-Phone::Spec someone(std::string name, platform::Random& random) {
+Phone::Desc someone(std::string name, platform::Random& random) {
     const int xp = random.pick(std::array{0, 0, 2900, 30'000, 400'000});
     return {.name = std::move(name),
             .pixels = random.pick(kScreens),
@@ -59,7 +59,7 @@ Millis pause(platform::Random& random) {
 
 Episode::Episode(std::uint64_t seed, Tally& tally, bool verbose)
     : random_(seed), tally_(tally), verbose_(verbose), world_([&] {
-          Phone::Spec first = someone("Ana María", random_);
+          Phone::Desc first = someone("Ana María", random_);
           return World(seed, std::move(first), someone("Beto", random_));
       }()) {}
 

@@ -17,7 +17,7 @@ std::string nameOf(const Object& target) {
     std::string text;
     std::string picture;
     const auto note = [&](const Object& object, const auto&...) {
-        if (object.label && text.empty()) text = object.label->spec.text;
+        if (object.label && text.empty()) text = object.label->desc.text;
         if (object.fill && object.fill->picture) picture = object.fill->picture->name;
     };
     platform::detail::forEachShown(target, {}, 1, target.scene.screen(), note);

@@ -52,8 +52,8 @@ bool drain(auto& link) {
 
 }  // namespace
 
-Phone::Phone(Spec spec, const server::LocalServer& server, Weather& weather)
-    : spec_(std::move(spec)), weather_(weather) {
+Phone::Phone(Desc desc, const server::LocalServer& server, Weather& weather)
+    : desc_(std::move(desc)), weather_(weather) {
     settings_.useServer(server.url());
     settings_.useChat(server.chatAddress());
     restart();
@@ -65,9 +65,9 @@ void Phone::restart() {
     pilot_ = std::make_unique<pilot::Pilot>(pilot::Options{
         .settings = settings_,
         .dataDir = data_.path(),
-        .pixels = spec_.pixels,
+        .pixels = desc_.pixels,
         .seed = static_cast<std::uint64_t>(weather_.random.between(0, 1'000'000)),
-        .record = std::exchange(spec_.record, std::nullopt),
+        .record = std::exchange(desc_.record, std::nullopt),
         .log = [](std::string_view) {},
         .web = std::make_unique<BadLine>(weather_),
     });
@@ -88,7 +88,7 @@ void Phone::setSuspended(bool suspended) {
     pilot_->event(suspended ? SystemEvent::Suspend : SystemEvent::Resume);
 }
 
-World::World(std::uint64_t seed, Phone::Spec first, Phone::Spec second)
+World::World(std::uint64_t seed, Phone::Desc first, Phone::Desc second)
     : weather{platform::Random(~seedTheServersDraws(seed))},
       server(kWithoutHeartbeat),
       phones{Phone(std::move(first), server, weather), Phone(std::move(second), server, weather)} {}

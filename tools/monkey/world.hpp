@@ -22,18 +22,18 @@ using platform::Millis;
 
 class Phone {
 public:
-    struct Spec {
+    struct Desc {
         std::string name;
         platform::Size pixels;
         std::optional<std::string> record;
     };
 
-    Phone(Spec spec, const server::LocalServer& server, Weather& weather);
+    Phone(Desc desc, const server::LocalServer& server, Weather& weather);
 
     // Starts the game anew on the same files, without an Exit event.
     void restart();
 
-    const std::string& name() const { return spec_.name; }
+    const std::string& name() const { return desc_.name; }
     pilot::Pilot& pilot() const { return *pilot_; }
     platform::Platform& platform() const { return pilot_->platform(); }
     shell::App& app() const;
@@ -47,7 +47,7 @@ public:
     std::string dealt;
 
 private:
-    Spec spec_;
+    Desc desc_;
     platform::Settings settings_ = platform::Settings::load();
     Weather& weather_;
     server::TemporaryFolder data_;
@@ -57,7 +57,7 @@ private:
 
 class World {
 public:
-    World(std::uint64_t seed, Phone::Spec first, Phone::Spec second);
+    World(std::uint64_t seed, Phone::Desc first, Phone::Desc second);
 
     void wait(Millis time);
     void restart(Phone& phone);

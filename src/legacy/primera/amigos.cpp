@@ -35,7 +35,7 @@ void ponFoto(App& app, const Group& marco, const std::string& id, int puesto) {
     }
 }
 
-void ponDato(const Group& linea, platform::TextSpec dato, double y) {
+void ponDato(const Group& linea, platform::TextDesc dato, double y) {
     dato.at = {kColumna, y};
     dato.anchor = kLeft;
     dato.maxWidth = kLinea.w - kColumna - 3;

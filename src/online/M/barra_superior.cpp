@@ -36,7 +36,7 @@ void escribe(const Group& contador, const std::string& cifras, Casilla casilla,
 }
 
 // Returns the holder's counter.
-Group ponPortador(const Group& barra, int puesto, platform::ImageSpec icono, std::int64_t cuenta,
+Group ponPortador(const Group& barra, int puesto, platform::ImageDesc icono, std::int64_t cuenta,
                   bool conMas) {
     const Vec centro{150 + 60 * puesto, 50};
     barra.image({.file = "botones/portador1.png", .size = {58.5, 29}, .at = centro});

@@ -15,9 +15,9 @@ constexpr int kBufferSamples = 1024;
 constexpr int kNoLimit = -1;
 
 bool isShort(const std::string& path) {
-    constexpr std::uintmax_t kFewSecondsOfMp3 = 40'000;
+    constexpr std::uintmax_t kSecondOfMp3 = 16'000;
     std::error_code error;
-    return std::filesystem::file_size(path, error) <= kFewSecondsOfMp3;
+    return std::filesystem::file_size(path, error) <= kSecondOfMp3;
 }
 
 int ticks(Millis time) {

@@ -107,6 +107,13 @@ void Batcher::hideBehind(const Bounds& cover) {
     }
 }
 
+Region Batcher::regionFor(const Picture& picture, Size drawn, Variant variant) {
+    const Size needed = drawn * scene_.density;
+    const Picture& rendering = picture.renderingFor(needed);
+    variant.halvings = halvingsFor(rendering.pixels, needed);
+    return textures_.picture(rendering, variant);
+}
+
 bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {
     const Fill& fill = *object.fill;
     const Picture& picture = *fill.picture;
@@ -116,12 +123,9 @@ bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toS
                 fill.frame->right / picture.natural.w, fill.frame->bottom / picture.natural.h};
     }
     // The floor keeps a picture that grows from nothing from being prepared at every size on the way.
-    const double scale = std::max(0.5, std::abs(toScreen.xAxis.x) + std::abs(toScreen.xAxis.y));
-    const int halvings = halvingsFor({picture.pixels.w * part.width(), picture.pixels.h * part.height()},
-                                     object.size * (scale * scene_.density));
-
-    const Region region =
-        textures_.picture(picture, {.halvings = halvings, .grey = fill.grey, .blur = fill.blur});
+    const double scale = std::max(0.5, std::hypot(toScreen.xAxis.x, toScreen.xAxis.y));
+    const Size whole{object.size.w / part.width(), object.size.h / part.height()};
+    const Region region = regionFor(picture, whole * scale, {.grey = fill.grey, .blur = fill.blur});
     const Vec from = pointIn(region.uv, {part.left, part.top});
     const Vec to = pointIn(region.uv, {part.right, part.bottom});
     quad.material.texture = region.texture;
@@ -136,8 +140,7 @@ bool Batcher::bindEffect(Quad& quad, const Object& object) {
     if (const auto* mask = std::get_if<MaskEffect>(&effect)) {
         const Size span{mask->picture->natural.w * mask->scale.x, mask->picture->natural.h * mask->scale.y};
         if (span.w == 0 || span.h == 0) return false;
-        const int halvings = halvingsFor(mask->picture->pixels, span * scene_.density);
-        quad.material.mask = textures_.picture(*mask->picture, {.halvings = halvings, .mask = true}).texture;
+        quad.material.mask = regionFor(*mask->picture, span, {.mask = true}).texture;
         const Vec corner{0.5 - (size.w / 2 + mask->offset.x) / span.w,
                          0.5 - (size.h / 2 + mask->offset.y) / span.h};
         quad.effect = {corner.x, corner.y, corner.x + size.w / span.w, corner.y + size.h / span.h};
@@ -188,7 +191,7 @@ void Batcher::addLabel(const Object& object, const Transform& toScreen, double a
             point = point + snap + toScreen.xAxis * shift.x + toScreen.yAxis * shift.y;
         add(quad);
     };
-    if (const Outline& outline = label.spec.outline; outline.width > 0) {
+    if (const Outline& outline = label.desc.outline; outline.width > 0) {
         // The copies pile up, so each fades faster than the text does.
         const Color color = faded(outline.color, std::pow(alpha * object.color.a, 3));
         for (int copy = 0; copy < kOutlineCopies; ++copy) {
@@ -196,10 +199,10 @@ void Batcher::addLabel(const Object& object, const Transform& toScreen, double a
             addCopy(color, Vec{std::cos(angle), std::sin(angle)} * outline.width);
         }
     }
-    if (label.spec.embossed) {
-        const double depth = std::clamp(label.spec.size / 20, 0.3, 1.0);
-        addCopy(faded(label.spec.emboss.highlight, alpha * object.color.a), {0, depth});
-        addCopy(faded(label.spec.emboss.shadow, alpha * object.color.a), {0, -depth / 2});
+    if (label.desc.embossed) {
+        const double depth = std::clamp(label.desc.size / 20, 0.3, 1.0);
+        addCopy(faded(label.desc.emboss.highlight, alpha * object.color.a), {0, depth});
+        addCopy(faded(label.desc.emboss.shadow, alpha * object.color.a), {0, -depth / 2});
     }
     addCopy(faded(object.color, alpha), {});
 }

@@ -63,6 +63,7 @@ private:
 
     void addFill(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);
     void addLabel(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);
+    Region regionFor(const Picture& picture, Size drawn, Variant variant);
     bool bindPicture(Quad& quad, const Object& object, const Transform& toScreen);
     bool bindEffect(Quad& quad, const Object& object);
     void hideBehind(const Bounds& cover);

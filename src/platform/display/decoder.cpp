@@ -7,7 +7,7 @@ namespace platform::detail {
 namespace {
 
 constexpr int kFramesKept = 4 * kFramesPerSecond;
-constexpr double kMostPixelsWaiting = 4e6;
+constexpr double kMostPixelsWaiting = 1e6;
 
 }  // namespace
 

@@ -104,25 +104,25 @@ const Face* Fonts::face(const std::string& font, double size) {
     return entry->second.get();
 }
 
-TextLayout Fonts::layOut(const TextSpec& spec) {
-    const double widest = spec.box.w > 0 ? spec.box.w : spec.maxWidth;
-    for (double size = spec.size;; size -= kShrinkStep * std::ceil(size / 12)) {
-        TextLayout layout = layOutAt(spec, size);
+TextLayout Fonts::layOut(const TextDesc& desc) {
+    const double widest = desc.box.w > 0 ? desc.box.w : desc.maxWidth;
+    for (double size = desc.size;; size -= kShrinkStep * std::ceil(size / 12)) {
+        TextLayout layout = layOutAt(desc, size);
         const bool tooWide = widest > 0 && layout.ink.width() > widest + 0.01;
         const bool tooTall =
-            spec.box.h > 0 && layout.lines.size() > 1 && layout.ink.height() > spec.box.h + 0.01;
-        if (!(tooWide || tooTall) || size <= spec.size * kSmallestShrink) return layout;
+            desc.box.h > 0 && layout.lines.size() > 1 && layout.ink.height() > desc.box.h + 0.01;
+        if (!(tooWide || tooTall) || size <= desc.size * kSmallestShrink) return layout;
     }
 }
 
-TextLayout Fonts::layOutAt(const TextSpec& spec, double size) {
-    TextLayout layout{.face = face(spec.font, size), .lineHeight = size * kLineSpacing, .align = spec.align};
+TextLayout Fonts::layOutAt(const TextDesc& desc, double size) {
+    TextLayout layout{.face = face(desc.font, size), .lineHeight = size * kLineSpacing, .align = desc.align};
     const auto measure = [&](const std::string& text) {
         return layout.face ? layout.face->width(text) / density_ : 0;
     };
 
-    for (const std::string& paragraph : common::split(spec.text, '\n')) {
-        if (spec.box.w <= 0) {
+    for (const std::string& paragraph : common::split(desc.text, '\n')) {
+        if (desc.box.w <= 0) {
             layout.lines.push_back({paragraph, measure(paragraph)});
             continue;
         }
@@ -130,7 +130,7 @@ TextLayout Fonts::layOutAt(const TextSpec& spec, double size) {
         for (const std::string& word : common::split(paragraph, ' ')) {
             if (layout.lines.size() > first) {
                 std::string longer = layout.lines.back().text + ' ' + word;
-                if (const double width = measure(longer); width <= spec.box.w) {
+                if (const double width = measure(longer); width <= desc.box.w) {
                     layout.lines.back() = {std::move(longer), width};
                     continue;
                 }
@@ -142,9 +142,9 @@ TextLayout Fonts::layOutAt(const TextSpec& spec, double size) {
 
     const Size ink{std::ranges::max(layout.lines, {}, &TextLayout::Line::width).width,
                    layout.lineHeight * static_cast<double>(layout.lines.size())};
-    layout.size = {spec.box.w > 0 ? spec.box.w : ink.w, spec.box.h > 0 ? spec.box.h : ink.h};
-    const Vec corner{(layout.size.w - ink.w) * alignment(spec.align),
-                     spec.middle ? (layout.size.h - ink.h) / 2 : 0};
+    layout.size = {desc.box.w > 0 ? desc.box.w : ink.w, desc.box.h > 0 ? desc.box.h : ink.h};
+    const Vec corner{(layout.size.w - ink.w) * alignment(desc.align),
+                     desc.middle ? (layout.size.h - ink.h) / 2 : 0};
     layout.ink = {corner.x, corner.y, corner.x + ink.w, corner.y + ink.h};
     return layout;
 }

@@ -37,7 +37,7 @@ public:
     Fonts(const Files& files, Console& console, double density);
     ~Fonts();
 
-    TextLayout layOut(const TextSpec& spec);
+    TextLayout layOut(const TextDesc& desc);
 
     // The lines in white, with `margin` pixels all around for accents and flourishes.
     Bitmap rasterise(const TextLayout& layout) const;
@@ -45,7 +45,7 @@ public:
 
 private:
     const Face* face(const std::string& font, double size);
-    TextLayout layOutAt(const TextSpec& spec, double size);
+    TextLayout layOutAt(const TextDesc& desc, double size);
 
     const Files& files_;
     Console& console_;

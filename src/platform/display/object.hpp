@@ -33,7 +33,7 @@ struct Fill {
 };
 
 struct Label {
-    TextSpec spec;
+    TextDesc desc;
     std::shared_ptr<const TextLayout> layout;
 };
 

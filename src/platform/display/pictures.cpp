@@ -9,8 +9,10 @@
 namespace platform::detail {
 namespace {
 
-// The build renders every picture at three times its size.
-constexpr double kShippedDensity = 3;
+// The build renders every picture at three times its size, and again at twice and at once its size.
+constexpr int kShippedDensity = 3;
+// Nobody sees this much enlargement, and it lets a button pop without a heavier rendering being read.
+constexpr double kMostEnlargement = 1.22;
 
 Size pngSize(const std::string& path) {
     std::array<unsigned char, 24> header{};
@@ -24,9 +26,24 @@ Size pngSize(const std::string& path) {
 
 }  // namespace
 
+const Picture& Picture::renderingFor(Size needed) const {
+    const Size reach = lighter ? lighter->pixels * kMostEnlargement : Size{};
+    return lighter && reach.w >= needed.w && reach.h >= needed.h ? lighter->renderingFor(needed) : *this;
+}
+
+std::unique_ptr<const Picture> Pictures::rendering(const Picture& picture, int density) const {
+    const std::string name = std::to_string(density) + "x/" + picture.name;
+    if (density == 0 || !files_.exists(name, Folder::Resources)) return nullptr;
+    return std::make_unique<const Picture>(Picture{.name = name,
+                                                   .path = *files_.path(name, Folder::Resources),
+                                                   .pixels = picture.natural * density,
+                                                   .natural = picture.natural,
+                                                   .shipped = true,
+                                                   .lighter = rendering(picture, density - 1)});
+}
+
 const Picture& Pictures::find(const std::string& name, Folder folder) {
     Picture& picture = known_[static_cast<char>('0' + static_cast<int>(folder)) + name];
-    askedFor_.insert(&picture);
     if (!picture.path.empty()) return picture;
 
     picture.name = name;
@@ -34,7 +51,8 @@ const Picture& Pictures::find(const std::string& name, Folder folder) {
     if (files_.exists(name, folder)) {
         picture.path = *files_.path(name, folder);
         picture.pixels = pngSize(picture.path);
-        picture.natural = picture.pixels * (picture.shipped ? 1 / kShippedDensity : 1);
+        picture.natural = picture.pixels * (picture.shipped ? 1.0 / kShippedDensity : 1);
+        if (picture.shipped) picture.lighter = rendering(picture, kShippedDensity - 1);
     } else {
         reportUnreadable(picture);
     }

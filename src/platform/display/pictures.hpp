@@ -1,6 +1,7 @@
 // The picture files that the display has been asked for. Their pixels are read only when first drawn.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -21,6 +22,10 @@ struct Picture {
     Size pixels;       // zero when the file's header does not tell
     Size natural;      // in logical units
     bool shipped = false;
+    std::unique_ptr<const Picture> lighter;  // the same drawing with fewer pixels
+
+    // The lightest rendering that is still sharp when the whole picture covers so many pixels.
+    const Picture& renderingFor(Size needed) const;
 };
 
 class Pictures {
@@ -31,11 +36,15 @@ public:
     const Picture& find(const std::string& name, Folder folder);
     void reportUnreadable(const Picture& picture);
 
+    // Says that a picture will soon be drawn over so many pixels.
+    void expect(const Picture& picture, Size needed) { askedFor_.insert(&picture.renderingFor(needed)); }
     void endFrame() { lastAskedFor_ = std::exchange(askedFor_, {}); }
-    // The pictures that were found during the frame that has just ended: most will be drawn soon.
+    // What came to be expected during the frame that has just ended.
     const std::unordered_set<const Picture*>& lastAskedFor() const { return lastAskedFor_; }
 
 private:
+    std::unique_ptr<const Picture> rendering(const Picture& picture, int density) const;
+
     const Files& files_;
     Console& console_;
     std::unordered_map<std::string, Picture> known_;

@@ -118,6 +118,8 @@ Renderer::Renderer(Scene& scene)
 
 FrameStats Renderer::batch() {
     textures_.beginFrame();
+    // The driver is slow to compile its first shader: let it, while the first pictures are being decoded.
+    programFor(kTextured);
     batcher_.build();
     textures_.endFrame();
     return {static_cast<int>(batcher_.batches().size()), textures_.count(), textures_.loadedThisFrame()};
@@ -142,14 +144,19 @@ FrameStats Renderer::draw(Size pixels) {
     return stats;
 }
 
-void Renderer::use(const Batch::Material& material) {
-    const int features =
-        (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) | (material.fade ? kFaded : 0);
+const Renderer::Program& Renderer::programFor(int features) {
     Program& program = programs_[features];
     if (program.id == 0) {
         program.id = buildProgram(features, scene_.size);
         program.fade = glGetUniformLocation(program.id, "fade");
     }
+    return program;
+}
+
+void Renderer::use(const Batch::Material& material) {
+    const int features =
+        (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) | (material.fade ? kFaded : 0);
+    const Program& program = programFor(features);
     glUseProgram(program.id);
     material.opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     if (material.fade) glUniform2f(program.fade, material.fade->from, material.fade->to);

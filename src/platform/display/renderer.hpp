@@ -23,6 +23,7 @@ private:
         int fade = -1;
     };
 
+    const Program& programFor(int features);
     void use(const Batch::Material& material);
     void clipTo(const Bounds& clip, const Bounds& viewport, Size pixels) const;
 

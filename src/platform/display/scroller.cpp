@@ -25,9 +25,9 @@ void Scroller::grab(Vec finger) {
 }
 
 void Scroller::drag(Vec finger) {
-    const Vec wanted{spec_.horizontal ? finger.x - grip_.x : content_.x(),
-                     spec_.vertical ? finger.y - grip_.y : content_.y()};
-    content_.setPosition(lerp(withinRange(wanted), wanted, spec_.bounce ? kStretch : 0));
+    const Vec wanted{desc_.horizontal ? finger.x - grip_.x : content_.x(),
+                     desc_.vertical ? finger.y - grip_.y : content_.y()};
+    content_.setPosition(lerp(withinRange(wanted), wanted, desc_.bounce ? kStretch : 0));
 }
 
 bool Scroller::flying() const {
@@ -50,7 +50,7 @@ void Scroller::glide(double millis) {
     const double spring = std::exp(-millis / kSpringMillis);
     velocity_ = velocity_ * (free == limit ? std::exp(-millis / kGlideMillis) : spring);
 
-    const Vec next = lerp(limit, free, spec_.bounce ? spring : 0);
+    const Vec next = lerp(limit, free, desc_.bounce ? spring : 0);
     const bool settled = length(velocity_) < kRestingSpeed && length(next - limit) < 0.25;
     content_.setPosition(settled ? limit : next);
     if (settled) state_ = State::Resting;
@@ -61,10 +61,10 @@ Vec Scroller::withinRange(Vec position) const {
     if (!content) return position;
     const Bounds extent = content->extent();
     const auto fit = [this](double at, double view, double end) {
-        return std::clamp(at, std::min(0.0, view - end - spec_.padding), 0.0);
+        return std::clamp(at, std::min(0.0, view - end - desc_.padding), 0.0);
     };
-    return {spec_.horizontal ? fit(position.x, spec_.size.w, extent.right) : position.x,
-            spec_.vertical ? fit(position.y, spec_.size.h, extent.bottom) : position.y};
+    return {desc_.horizontal ? fit(position.x, desc_.size.w, extent.right) : position.x,
+            desc_.vertical ? fit(position.y, desc_.size.h, extent.bottom) : position.y};
 }
 
 }  // namespace platform::detail

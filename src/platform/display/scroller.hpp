@@ -8,7 +8,7 @@ namespace platform::detail {
 
 class Scroller {
 public:
-    Scroller(const ScrollSpec& spec, Group content) : spec_(spec), content_(std::move(content)) {}
+    Scroller(const ScrollDesc& desc, Group content) : desc_(desc), content_(std::move(content)) {}
 
     const Group& content() const { return content_; }
 
@@ -29,7 +29,7 @@ private:
     Vec withinRange(Vec position) const;
     void glide(double millis);
 
-    ScrollSpec spec_;
+    ScrollDesc desc_;
     Group content_;
     State state_ = State::Resting;
     Vec grip_;      // from the content's origin to the finger

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
-constexpr std::size_t kBudget = std::size_t{12} << 20;
+constexpr std::size_t kBudget = std::size_t{8} << 20;
 
 GLuint makeTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;

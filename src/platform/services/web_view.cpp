@@ -28,19 +28,19 @@ WebPage failurePage() {
 
 class WebView {
 public:
-    WebView(const Group& group, WebClient& web, WebViewSpec spec)
-        : group_(group), web_(web), spec_(std::move(spec)) {
-        group_.rect({.size = spec_.size, .anchor = kTopLeft, .color = kSheetPaper}).swallowTouches();
-        group_.rect({.size = {spec_.size.w, kBarHeight}, .anchor = kTopLeft, .color = kBar});
+    WebView(const Group& group, WebClient& web, WebViewDesc desc)
+        : group_(group), web_(web), desc_(std::move(desc)) {
+        group_.rect({.size = desc_.size, .anchor = kTopLeft, .color = kSheetPaper}).swallowTouches();
+        group_.rect({.size = {desc_.size.w, kBarHeight}, .anchor = kTopLeft, .color = kBar});
         title_ = group_.text({.size = 13,
-                              .at = {spec_.size.w / 2, kBarHeight / 2},
+                              .at = {desc_.size.w / 2, kBarHeight / 2},
                               .color = kSheetPaper,
                               .maxWidth = textWidth()});
-        load(spec_.url);
+        load(desc_.url);
     }
 
 private:
-    double textWidth() const { return spec_.size.w - 2 * kMargin; }
+    double textWidth() const { return desc_.size.w - 2 * kMargin; }
 
     // The old page goes at once, and its links with it, so only one request is ever on its way.
     void load(const std::string& url) {
@@ -48,14 +48,14 @@ private:
         web_.send({.url = url, .timeout = kTimeout}, group_.guard([this, url](const WebEvent& reply) {
             show(reply.ok() ? readPage(reply.body, url) : failurePage());
         }));
-        if (spec_.onRequest) spec_.onRequest(url);
+        if (desc_.onRequest) desc_.onRequest(url);
     }
 
     void show(const WebPage& page) {
         title_.setText(page.title);
         body_.remove();
         body_ = group_.scrollView({.topLeft = {0, kBarHeight},
-                                   .size = {spec_.size.w, spec_.size.h - kBarHeight},
+                                   .size = {desc_.size.w, desc_.size.h - kBarHeight},
                                    .padding = kMargin});
         double y = kMargin;
         for (const WebPage::Block& block : page.blocks) {
@@ -96,16 +96,16 @@ private:
 
     Group group_;
     WebClient& web_;
-    WebViewSpec spec_;
+    WebViewDesc desc_;
     Text title_;
     ScrollView body_;
 };
 
 }  // namespace
 
-Group openWebView(const Group& parent, WebClient& web, WebViewSpec spec) {
-    const Group group = parent.group(spec.topLeft);
-    group.own<WebView>(group, web, std::move(spec));
+Group openWebView(const Group& parent, WebClient& web, WebViewDesc desc) {
+    const Group group = parent.group(desc.topLeft);
+    group.own<WebView>(group, web, std::move(desc));
     return group;
 }
 

@@ -10,7 +10,7 @@ namespace platform {
 
 class WebClient;
 
-struct WebViewSpec {
+struct WebViewDesc {
     Vec topLeft;
     Size size;
     std::string url;
@@ -19,6 +19,6 @@ struct WebViewSpec {
 };
 
 // Removing the group closes the view.
-Group openWebView(const Group& parent, WebClient& web, WebViewSpec spec);
+Group openWebView(const Group& parent, WebClient& web, WebViewDesc desc);
 
 }  // namespace platform

@@ -39,7 +39,7 @@ void Account::signIn(const std::string& notice, std::function<void(bool)> done) 
     if (sheet_) return;
     sheet_ = std::make_shared<SignInSheet>(
         display_, system_,
-        SignInSheet::Spec{.serverUrl = settings_.serverUrl,
+        SignInSheet::Desc{.serverUrl = settings_.serverUrl,
                           .notice = notice,
                           .submitted = [this](const SignInForm& form) { submit(form); },
                           .cancelled = [this] { finish(false); }});

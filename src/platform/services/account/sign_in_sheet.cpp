@@ -25,9 +25,9 @@ std::string withSingleBlanks(std::string_view text) {
 
 }  // namespace
 
-SignInSheet::SignInSheet(Display& display, System& system, Spec spec)
+SignInSheet::SignInSheet(Display& display, System& system, Desc desc)
     : system_(system),
-      spec_(std::move(spec)),
+      desc_(std::move(desc)),
       sheet_(openSheet(display)),
       box_(addSheetCard(sheet_, kBox)),
       name_(box_, {.label = "Nombre", .at = {0, 112}, .width = kInnerWidth, .longest = common::kLongestName},
@@ -39,7 +39,7 @@ SignInSheet::SignInSheet(Display& display, System& system, Spec spec)
                  .longest = common::kLongestPassword,
                  .secret = true},
                 [this] { focus(password_); }),
-      notice_(box_.text({.text = spec_.notice,
+      notice_(box_.text({.text = desc_.notice,
                          .size = 12,
                          .at = {0, 235},
                          .color = kNotice,
@@ -68,7 +68,7 @@ void SignInSheet::addHeading() {
                .at = {0, 42},
                .anchor = kTop,
                .box = {kInnerWidth, 48}});
-    box_.text({.text = spec_.serverUrl, .size = 10, .at = {0, 99}, .color = kFaint, .maxWidth = kInnerWidth});
+    box_.text({.text = desc_.serverUrl, .size = 10, .at = {0, 99}, .color = kFaint, .maxWidth = kInnerWidth});
 }
 
 void SignInSheet::addButtons() {
@@ -80,7 +80,7 @@ void SignInSheet::addButtons() {
     addSheetButton(box_, {.label = "Entrar", .size = half, .at = {-side, firstRow}, .primary = true},
                    [this] { submit(false); });
     addSheetButton(box_, {"Crear cuenta", half, {side, firstRow}}, [this] { submit(true); });
-    addSheetButton(box_, {"Cancelar", {kInnerWidth, kButtonHeight}, {0, lastRow}}, spec_.cancelled);
+    addSheetButton(box_, {"Cancelar", {kInnerWidth, kButtonHeight}, {0, lastRow}}, desc_.cancelled);
 }
 
 void SignInSheet::focus(TextField& field) {
@@ -100,7 +100,7 @@ void SignInSheet::type(const TextInput& input) {
 }
 
 void SignInSheet::submit(bool newAccount) {
-    spec_.submitted(
+    desc_.submitted(
         {.name = withSingleBlanks(name_.value()), .password = password_.value(), .newAccount = newAccount});
 }
 

@@ -20,14 +20,14 @@ struct SignInForm {
 
 class SignInSheet {
 public:
-    struct Spec {
+    struct Desc {
         std::string serverUrl;
         std::string notice;
         std::function<void(const SignInForm&)> submitted;
         Callback cancelled;
     };
 
-    SignInSheet(Display& display, System& system, Spec spec);
+    SignInSheet(Display& display, System& system, Desc desc);
     ~SignInSheet();
     SignInSheet(const SignInSheet&) = delete;
     SignInSheet& operator=(const SignInSheet&) = delete;
@@ -42,7 +42,7 @@ private:
     void submit(bool newAccount);
 
     System& system_;
-    Spec spec_;
+    Desc desc_;
     Group sheet_;
     Group box_;
     TextField name_;

@@ -15,21 +15,21 @@ constexpr Color kFocusedBorder = rgb(140, 70, 30);
 
 }  // namespace
 
-TextField::TextField(const Group& parent, const TextFieldSpec& spec, Callback touched)
-    : longest_(spec.longest), secret_(spec.secret) {
-    const Group field = parent.group(spec.at);
-    const double left = -spec.width / 2;
+TextField::TextField(const Group& parent, const TextFieldDesc& desc, Callback touched)
+    : longest_(desc.longest), secret_(desc.secret) {
+    const Group field = parent.group(desc.at);
+    const double left = -desc.width / 2;
     const double middle = kLabelHeight + kBoxHeight / 2;
 
-    field.rect({.size = {spec.width, kLabelHeight + kBoxHeight}, .anchor = kTop, .color = kSheetPaper})
+    field.rect({.size = {desc.width, kLabelHeight + kBoxHeight}, .anchor = kTop, .color = kSheetPaper})
         .onPress({.began = std::move(touched)});
-    field.text({.text = spec.label, .size = 12, .at = {left, kLabelHeight / 2 - 1}, .anchor = kLeftMiddle});
-    border_ = field.rect({.size = {spec.width, kBoxHeight}, .at = {0, middle}});
-    field.rect({.size = {spec.width - 3, kBoxHeight - 3}, .at = {0, middle}});
+    field.text({.text = desc.label, .size = 12, .at = {left, kLabelHeight / 2 - 1}, .anchor = kLeftMiddle});
+    border_ = field.rect({.size = {desc.width, kBoxHeight}, .at = {0, middle}});
+    field.rect({.size = {desc.width - 3, kBoxHeight - 3}, .at = {0, middle}});
     text_ = field.text({.size = 15,
                         .at = {left + kInset, middle},
                         .anchor = kLeftMiddle,
-                        .maxWidth = spec.width - 2 * kInset});
+                        .maxWidth = desc.width - 2 * kInset});
     caret_ = field.rect({.size = {1, 18}, .at = text_.position(), .color = kInk});
     setFocused(false);
 }

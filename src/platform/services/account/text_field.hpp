@@ -9,7 +9,7 @@
 
 namespace platform {
 
-struct TextFieldSpec {
+struct TextFieldDesc {
     std::string label;
     Vec at;  // the top of the label, midway along the box
     double width = 0;
@@ -19,7 +19,7 @@ struct TextFieldSpec {
 
 class TextField {
 public:
-    TextField(const Group& parent, const TextFieldSpec& spec, Callback touched);
+    TextField(const Group& parent, const TextFieldDesc& desc, Callback touched);
 
     const std::string& value() const { return value_; }
 
