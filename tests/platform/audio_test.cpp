@@ -101,6 +101,37 @@ TEST_F(MixerTest, AVolumeSetDuringAFadeHoldsForTheNextSound) {
     EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
 }
 
+TEST_F(MixerTest, ALongTunePlaysStreamedForItsLoopsAndThenStops) {
+    mixer.play({.path = pathOf(kTune), .channel = 6, .loops = 1});
+    EXPECT_TRUE(Mix_Playing(6));
+    Mix_Chunk* playing = Mix_GetChunk(6);
+    ASSERT_TRUE(playing);
+    EXPECT_LT(playing->alen, 100'000U) << "the whole tune was decoded";
+}
+
+TEST(Stream, GivesTheTuneOnceForEachLoopAndThenSilence) {
+    const detail::DeviceFormat format{.hertz = 44100, .channels = 2};
+    const auto stream = detail::Stream::open(pathOf(kTune), format, 1);
+    ASSERT_TRUE(stream);
+    const Millis once = durationOf(kTune);
+    EXPECT_NEAR(stream->length()->count(), 2.0 * once.count(), 100);
+
+    const auto samplesIn = [&](Millis time) {
+        return static_cast<std::size_t>(time.count()) * format.hertz / 1000 * format.channels;
+    };
+    std::vector<std::int16_t> samples(samplesIn(*stream->length() + 1s), 1);
+    stream->fill(samples);
+    const auto loud = [](std::int16_t sample) { return std::abs(sample) > 64; };
+    EXPECT_TRUE(std::any_of(samples.begin() + samplesIn(once), samples.begin() + samplesIn(once + 2s), loud))
+        << "the second loop is missing";
+    EXPECT_TRUE(std::all_of(samples.end() - samplesIn(900ms), samples.end(), [](auto s) { return s == 0; }));
+
+    for (const std::string& other :
+         {pathOf(kSound) + ".absent", (common::resourceDir() / "icono.png").string()}) {
+        EXPECT_FALSE(detail::Stream::open(other, format, 0)) << other;
+    }
+}
+
 TEST(Mp3, AnyOtherBytesHaveNoDuration) {
     for (const std::string_view bytes :
          {"", "\xFF", "RIFF....WAVE", "\xFF\xFB\xF0\x01", "ID3\x03\x01\x01\x7F\x7F\x7F\x7F"}) {

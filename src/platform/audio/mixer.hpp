@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio.hpp"
+#include "platform/audio/stream.hpp"
 
 struct Mix_Chunk;
 
@@ -29,7 +31,7 @@ public:
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
-    // Decodes a sound ahead of its first use, unless it is too long to keep.
+    // Decodes a short sound ahead of its first use. Longer ones are decoded as they play.
     void preload(const std::string& path);
     void play(const Cue& cue);
     void fadeOut(int channel, Millis time);
@@ -41,14 +43,20 @@ private:
 
     struct Channel {
         Sound sound;
+        std::unique_ptr<Stream> stream;
         double volume = 1;
     };
 
     Sound decoded(const std::string& path);
+    bool playStreamed(const Cue& cue);
+    void start(const Cue& cue, Mix_Chunk* chunk, int loops, std::optional<Millis> limit);
     void releaseFinished();
 
     bool open_ = false;
-    std::map<std::string, Sound> kept_;  // the short ones; a long tune lives only while a channel plays it
+    std::optional<DeviceFormat> streamable_;  // nothing when the device takes another kind of sample
+    std::vector<std::uint8_t> silence_;
+    Sound carrier_;                      // loops under a stream, which writes over it
+    std::map<std::string, Sound> kept_;  // the short ones, decoded whole
     std::array<Channel, Audio::kChannels + 1> channels_;
 };
 
