@@ -121,7 +121,7 @@ Vec Window::toLogical(Vec point, const Display& display) const {
 
 FrameStats Window::present(Display& display) {
     const FrameStats stats = surface_->rendererFor(display).draw(pixels());
-    SDL_GL_SwapWindow(surface_->window.get());
+    if (!stats.held) SDL_GL_SwapWindow(surface_->window.get());
     return stats;
 }
 
@@ -131,7 +131,7 @@ FrameStats Window::batch(Display& display) {
 
 Bitmap Window::capture(Display& display) {
     const Size size = pixels();
-    surface_->rendererFor(display).draw(size);
+    surface_->rendererFor(display).draw(size, true);
     Bitmap bitmap = detail::blankBitmap(static_cast<int>(size.w), static_cast<int>(size.h));
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 

@@ -26,7 +26,9 @@ bool savePng(const Bitmap& bitmap, const std::string& path);
 struct FrameStats {
     int drawCalls = 0;
     int textures = 0;
-    int picturesLoaded = 0;  // in this very frame
+    int picturesLoaded = 0;   // in this very frame
+    int picturesPending = 0;  // still being read
+    bool held = false;        // not drawn, for want of those
 };
 
 class Window {

@@ -221,6 +221,21 @@ TEST_F(RenderTest, AStillScreenAsksForNoFrames) {
     EXPECT_FALSE(platform.display.changed());
 }
 
+TEST_F(RenderTest, AFrameWaitsAFewFramesAtMostForItsPicturesToBeRead) {
+    window.present(platform.display);
+    redAndBlue();
+    const FrameStats first = window.present(platform.display);
+    EXPECT_TRUE(first.held);
+    EXPECT_EQ(first.picturesPending, 1);
+    EXPECT_TRUE(platform.display.changed()) << "the held frame must still be drawn";
+
+    int held = 1;
+    while (window.present(platform.display).held) ++held;
+    EXPECT_LE(held, 3);
+    EXPECT_FALSE(platform.display.changed());
+    expectPixels({{{120, 150}, kRed}, {{180, 150}, kBlue}});
+}
+
 TEST_F(RenderTest, TwoWindowsOfOneProcessDoNotMix) {
     redAndBlue();
     expectPixels({{{120, 150}, kRed}});

@@ -62,13 +62,12 @@ void reportScenes(const std::vector<std::string_view>& chosen) {
     ::setenv("LP_NUM_THREADS", "0", 1);
     for (const Scene& scene : scenes()) {
         if (!chosen.empty() && std::ranges::count(chosen, scene.name) == 0) continue;
-        const auto [update, loading, whole, drawCalls] = scene.play();
+        const auto [update, held, whole, drawCalls] = scene.play();
         const double layers = tenLayersMillis();
         fmt::print("\n{}: {} frames, up to {} draw calls\n", scene.name, whole.count(), drawCalls.worst());
         fmt::print("  update and batch   median {:5.2f} ms, p99 {:5.2f} ms   p99 at most 1 ms: {}\n",
                    update.median(), update.p99(), verdict(update.p99(), 1));
-        fmt::print("    not counting {} frames that loaded pictures, in up to {:.0f} ms\n", loading.count(),
-                   loading.worst());
+        fmt::print("    {} frames held back while their pictures were read\n", held);
         fmt::print(
             "  whole frame        median {:5.1f} ms, p99 {:5.1f} ms   median at most ten layers, {:.1f} ms: "
             "{}\n",

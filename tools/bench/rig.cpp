@@ -16,11 +16,10 @@ Rig::Rig(const std::string& record, platform::Settings settings)
               .log = [](std::string_view) {}}) {}
 
 void Rig::pass(Millis time) {
-    constexpr int kDrawEvery = 15;
     platform::Display& display = pilot_.platform().display;
     for (int frame = 0; frame < time / kFrame; ++frame) {
         pilot_.wait(kFrame);
-        frame % kDrawEvery == 0 ? window_.present(display) : window_.batch(display);
+        if (display.changed()) window_.present(display);
         glFinish();  // nothing else would, off screen, and the driver would hoard frames
     }
 }
@@ -31,13 +30,14 @@ Frames Rig::measure(Millis time, const platform::Callback& between) {
     for (int frame = 0; frame < time / kFrame; ++frame) {
         if (between) between();
         const Stopwatch processor(Stopwatch::kThisThread);
-        const Stopwatch wall;
         platform.poll();
         platform.advance(kFrame);
-        const bool loaded = window_.batch(platform.display).picturesLoaded > 0;
-        loaded ? frames.loading.add(wall.millis()) : frames.update.add(processor.millis());
+        window_.batch(platform.display);
+        frames.update.add(processor.millis());
 
-        frames.drawCalls.add(window_.present(platform.display).drawCalls);
+        const platform::FrameStats drawn = window_.present(platform.display);
+        frames.drawCalls.add(drawn.drawCalls);
+        frames.held += drawn.held ? 1 : 0;
         glFinish();
         frames.whole.add(processor.millis());
     }

@@ -16,8 +16,8 @@ using platform::Millis;
 struct Frames {
     // The network's events, timers, transitions, physics, and filling the batches, in processor time.
     Samples update;
-    // The same for the frames that have to load a picture, by the clock on the wall: other threads help.
-    Samples loading;
+    // Frames that were not shown while their pictures were being read.
+    int held = 0;
     // Every frame, with its drawing to the last pixel, in processor time.
     Samples whole;
     Samples drawCalls;
@@ -28,7 +28,7 @@ public:
     // `record` is the JSON that the game starts from.
     explicit Rig(const std::string& record, platform::Settings settings = platform::Settings::load());
 
-    // Lets time pass unmeasured. All that comes into view is loaded, but only some frames are drawn.
+    // Lets time pass unmeasured, drawing what has changed as the game does.
     void pass(Millis time);
     // Draws and measures every frame. `between` runs before each, off the stopwatch.
     Frames measure(Millis time, const platform::Callback& between = {});

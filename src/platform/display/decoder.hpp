@@ -1,10 +1,15 @@
-// Decodes picture files ahead of their first frame, several at once.
+// Reads and prepares picture files on worker threads, so that no frame waits for a file.
 #pragma once
 
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/window.hpp"
 
@@ -13,22 +18,47 @@ namespace platform::detail {
 // A screen's pictures are asked for together, and many of them stay hidden for their first few frames.
 class Decoder {
 public:
-    // Does nothing while too many pixels are already waiting to be taken.
-    void start(const std::string& path, Size pixels);
-    // Waits for the picture if it has been started, and otherwise decodes it now.
-    std::optional<Bitmap> take(const std::string& path);
+    // Makes the pixels of one picture, and may take a while. Nothing when the file cannot be read.
+    using Work = std::function<std::optional<Bitmap>()>;
+    // Nothing while the work is still being done; then what it made, once.
+    using Result = std::optional<std::optional<Bitmap>>;
+
+    Decoder();
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Sets the work going unless it already is, or has been done and not yet taken.
+    // `ahead` work is a guess, done only while few pixels are waiting to be taken.
+    void start(const std::string& key, double pixels, Work work, bool ahead = false);
+    Result take(const std::string& key);
+    // Lets go of work that was only a guess, now or as soon as it is done.
+    void forgetGuess(const std::string& key);
+    // Waits for everything that has been started.
+    void finish();
     // Once a frame: lets go of what has waited for some seconds without being taken.
     void forgetUnclaimed();
 
 private:
     struct Job {
-        std::future<std::optional<Bitmap>> bitmap;
+        Work work;
+        std::optional<Bitmap> bitmap;
         double pixels = 0;
         int frames = 0;
+        bool done = false;
+        bool ahead = false;
+        bool unwanted = false;
     };
 
+    void run(const std::stop_token& stop);
+
+    mutable std::mutex mutex_;
+    std::condition_variable_any queued_;
+    std::condition_variable done_;
     std::map<std::string, Job> jobs_;
-    bool firstFrame_ = true;  // little else is in memory yet, and the player is waiting
+    std::deque<std::string> waiting_;
+    int working_ = 0;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace platform::detail

@@ -122,11 +122,27 @@ FrameStats Renderer::batch() {
     programFor(kTextured);
     batcher_.build();
     textures_.endFrame();
-    return {static_cast<int>(batcher_.batches().size()), textures_.count(), textures_.loadedThisFrame()};
+    return {.drawCalls = static_cast<int>(batcher_.batches().size()),
+            .textures = textures_.count(),
+            .picturesLoaded = textures_.loadedThisFrame(),
+            .picturesPending = textures_.pendingThisFrame()};
 }
 
-FrameStats Renderer::draw(Size pixels) {
-    const FrameStats stats = batch();
+FrameStats Renderer::draw(Size pixels, bool whole) {
+    // A frame that long in coming is waited for, lest a screen that keeps asking for new pictures never show.
+    constexpr int kMostFramesHeld = 4;
+    FrameStats stats = batch();
+    if (stats.picturesPending > 0 && !whole && ++framesHeld_ < kMostFramesHeld) {
+        stats.held = true;
+        return stats;
+    }
+    while (stats.picturesPending > 0) {
+        textures_.finishReading();
+        stats = batch();
+    }
+    framesHeld_ = 0;
+    textures_.upload();
+
     const auto& vertices = batcher_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);

@@ -15,7 +15,9 @@ public:
     explicit Renderer(Scene& scene);
 
     FrameStats batch();
-    FrameStats draw(Size pixels);
+    // Draws the frame, unless some of its pictures are still being read: then the last frame stays a
+    // little longer, rather than showing the screen with holes. `whole` waits for them instead.
+    FrameStats draw(Size pixels, bool whole = false);
 
 private:
     struct Program {
@@ -29,6 +31,7 @@ private:
 
     Scene& scene_;
     Textures textures_;
+    int framesHeld_ = 0;
     Batcher batcher_;
     unsigned buffer_ = 0;
     std::array<Program, 8> programs_;  // one for each mix of texture, mask and fade, built when first used

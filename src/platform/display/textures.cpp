@@ -13,78 +13,129 @@ constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
 constexpr std::size_t kBudget = std::size_t{8} << 20;
 
-GLuint makeTexture(int width, int height, const void* pixels) {
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
+void makeTexture(GLuint texture, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    return texture;
 }
 
-Region upload(const Bitmap& bitmap) {
-    return {.texture = makeTexture(bitmap.width, bitmap.height, bitmap.pixels.data()),
-            .pixels = {bitmap.width, bitmap.height}};
-}
-
-}  // namespace
-
-Region Textures::picture(const Picture& picture, Variant variant) {
-    if (picture.path.empty()) return {};
-    const int form = variant.halvings << 3 | variant.grey << 2 | variant.blur << 1 | int{variant.mask};
-    const auto [entry, isNew] = loaded_.try_emplace({&picture, form});
-    if (isNew) entry->second = load(picture, variant);
-    entry->second.lastUse = frame_;
-    return entry->second.region;
-}
-
-Textures::PictureEntry Textures::load(const Picture& picture, Variant variant) {
-    ++loadedThisFrame_;
-    std::optional<Bitmap> bitmap = decoder_.take(picture.path);
-    if (!bitmap) {
-        pictures_.reportUnreadable(picture);
-        return {};
-    }
+std::optional<Bitmap> prepared(const std::string& path, Variant variant) {
+    std::optional<Bitmap> bitmap = loadBitmap(path);
+    if (!bitmap) return bitmap;
     for (int i = 0; i < variant.halvings; ++i) bitmap = halved(*bitmap);
     // Blurring once here costs nothing on every later frame.
     if (variant.blur) bitmap = softened(halved(halved(*bitmap)));
     if (variant.grey) makeGrey(*bitmap);
-
-    if (picture.shipped && !variant.mask && std::max(bitmap->width, bitmap->height) <= kLargestShared) {
-        return {pack(*bitmap)};
-    }
-    bytes_ += bitmap->pixels.size();
-    return {upload(*bitmap), bitmap->pixels.size()};
+    return bitmap;
 }
 
-Region Textures::pack(const Bitmap& bitmap) {
-    const Bitmap cell = bordered(bitmap);
+std::string jobFor(const Picture& picture, int form) {
+    return picture.path + '#' + std::to_string(form);
+}
+
+}  // namespace
+
+Textures::~Textures() = default;
+
+Region Textures::picture(const Picture& picture, Variant variant) {
+    if (picture.path.empty()) return {};
+    const int form = variant.halvings << 3 | variant.grey << 2 | variant.blur << 1 | int{variant.mask};
+    if (const auto found = loaded_.find({&picture, form}); found != loaded_.end()) {
+        found->second.lastUse = frame_;
+        return found->second.region;
+    }
+
+    const std::string job = jobFor(picture, form);
+    Decoder::Result bitmap = decoder_.take(job);
+    if (!bitmap) {
+        // What was read ahead in the plain form is of no use to this one.
+        if (form != 0) decoder_.forgetGuess(jobFor(picture, 0));
+        decoder_.start(job, picture.pixels.w * picture.pixels.h,
+                       [path = picture.path, variant] { return prepared(path, variant); });
+        ++pendingThisFrame_;
+        return {};
+    }
+    PictureEntry& entry = loaded_[{&picture, form}] = place(picture, variant, std::move(*bitmap));
+    entry.lastUse = frame_;
+    return entry.region;
+}
+
+Textures::PictureEntry Textures::place(const Picture& picture, Variant variant,
+                                       std::optional<Bitmap> bitmap) {
+    ++loadedThisFrame_;
+    if (!bitmap) {
+        pictures_.reportUnreadable(picture);
+        return {};
+    }
+    if (picture.shipped && !variant.mask && std::max(bitmap->width, bitmap->height) <= kLargestShared) {
+        return {pack(std::move(*bitmap))};
+    }
+    const std::size_t bytes = bitmap->pixels.size();
+    bytes_ += bytes;
+    const Size pixels{bitmap->width, bitmap->height};
+    return {{.texture = newTexture(std::move(*bitmap)), .pixels = pixels}, bytes};
+}
+
+unsigned Textures::newTexture(Bitmap bitmap) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    uploads_.push_back({.texture = texture, .bitmap = std::move(bitmap)});
+    return texture;
+}
+
+Region Textures::pack(Bitmap bitmap) {
+    Bitmap cell = bordered(bitmap);
     if (!pages_.empty() && pages_.back().x + cell.width > kPageSide) {
         Page& full = pages_.back();
         full = {.texture = full.texture, .y = full.y + full.rowHeight};
     }
     if (pages_.empty() || pages_.back().y + cell.height > kPageSide) {
-        pages_.push_back({makeTexture(kPageSide, kPageSide, nullptr)});
+        pages_.push_back({newTexture({.width = kPageSide, .height = kPageSide})});
     }
 
     Page& page = pages_.back();
-    glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, page.x, page.y, cell.width, cell.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    cell.pixels.data());
     constexpr double texel = 1.0 / kPageSide;
     const Bounds uv{(page.x + 1) * texel, (page.y + 1) * texel, (page.x + 1 + bitmap.width) * texel,
                     (page.y + 1 + bitmap.height) * texel};
-    page.x += cell.width;
-    page.rowHeight = std::max(page.rowHeight, cell.height);
+    const int width = cell.width;
+    const int height = cell.height;
+    uploads_.push_back(
+        {.texture = page.texture, .bitmap = std::move(cell), .x = page.x, .y = page.y, .whole = false});
+    page.x += width;
+    page.rowHeight = std::max(page.rowHeight, height);
     return {page.texture, uv, {bitmap.width, bitmap.height}};
+}
+
+void Textures::upload() {
+    for (const Upload& upload : uploads_) {
+        const Bitmap& bitmap = upload.bitmap;
+        const void* pixels = bitmap.pixels.empty() ? nullptr : bitmap.pixels.data();
+        if (upload.whole) {
+            makeTexture(upload.texture, bitmap.width, bitmap.height, pixels);
+        } else {
+            glBindTexture(GL_TEXTURE_2D, upload.texture);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, upload.x, upload.y, bitmap.width, bitmap.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, pixels);
+        }
+    }
+    uploads_.clear();
+}
+
+void Textures::deleteTexture(unsigned texture) {
+    std::erase_if(uploads_, [texture](const Upload& upload) { return upload.texture == texture; });
+    glDeleteTextures(1, &texture);
 }
 
 Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     const auto [entry, isNew] = texts_.try_emplace(layout.get());
-    if (isNew) entry->second = {layout, upload(fonts_.rasterise(*layout))};
+    if (isNew) {
+        Bitmap bitmap = fonts_.rasterise(*layout);
+        const Size pixels{bitmap.width, bitmap.height};
+        entry->second = {layout, {.texture = newTexture(std::move(bitmap)), .pixels = pixels}};
+    }
     return entry->second.region;
 }
 
@@ -95,18 +146,22 @@ bool Textures::holds(const Picture& picture) const {
 
 void Textures::beginFrame() {
     loadedThisFrame_ = 0;
+    pendingThisFrame_ = 0;
     for (const Picture* picture : pictures_.lastAskedFor()) {
-        const bool worthAThread =
-            picture->shipped && std::max(picture->pixels.w, picture->pixels.h) > kLargestShared;
-        if (worthAThread && !holds(*picture)) decoder_.start(picture->path, picture->pixels);
+        // Small ones are quick to read when they are drawn, and take less memory meanwhile.
+        const bool large = std::max(picture->pixels.w, picture->pixels.h) > kLargestShared;
+        if (!large || holds(*picture)) continue;
+        decoder_.start(
+            jobFor(*picture, 0), picture->pixels.w * picture->pixels.h,
+            [path = picture->path] { return prepared(path, {}); }, true);
     }
 }
 
 void Textures::endFrame() {
     decoder_.forgetUnclaimed();
-    std::erase_if(texts_, [](const auto& entry) {
+    std::erase_if(texts_, [this](const auto& entry) {
         const bool orphan = entry.second.layout.use_count() == 1;
-        if (orphan) glDeleteTextures(1, &entry.second.region.texture);
+        if (orphan) deleteTexture(entry.second.region.texture);
         return orphan;
     });
     dropUnusedPictures();
@@ -120,7 +175,7 @@ void Textures::dropUnusedPictures() {
     while (bytes_ > kBudget) {
         const auto oldest = std::ranges::max_element(loaded_, {}, age);
         if (age(*oldest) == 0) return;
-        glDeleteTextures(1, &oldest->second.region.texture);
+        deleteTexture(oldest->second.region.texture);
         bytes_ -= oldest->second.bytes;
         loaded_.erase(oldest);
     }

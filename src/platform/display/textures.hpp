@@ -30,17 +30,27 @@ struct Variant {
 
 // Small pictures share pages, so that a shower of them is one draw call. Large ones have a texture each,
 // and the longest unused go when they outgrow their budget. The GL context must be current.
+//
+// A picture is read on another thread: until its pixels are ready, it is an empty region, and counted
+// as pending. The pixels reach the graphics card only in `upload`, which the drawing calls first.
 class Textures {
 public:
     Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {}
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
     Region picture(const Picture& picture, Variant variant);
     Region text(const std::shared_ptr<const TextLayout>& layout);
 
     void beginFrame();
     void endFrame();
+    void upload();
+    // Waits for every picture that has been asked for.
+    void finishReading() { decoder_.finish(); }
     int count() const;
     int loadedThisFrame() const { return loadedThisFrame_; }
+    int pendingThisFrame() const { return pendingThisFrame_; }
 
 private:
     struct PictureEntry {
@@ -59,11 +69,21 @@ private:
         int y = 0;
         int rowHeight = 0;
     };
+    // Pixels on their way to a texture, at (x, y) of it; a new texture when `whole`.
+    struct Upload {
+        unsigned texture = 0;
+        Bitmap bitmap;
+        int x = 0;
+        int y = 0;
+        bool whole = true;
+    };
     using PictureKey = std::pair<const Picture*, int>;
 
     bool holds(const Picture& picture) const;
-    PictureEntry load(const Picture& picture, Variant variant);
-    Region pack(const Bitmap& bitmap);
+    PictureEntry place(const Picture& picture, Variant variant, std::optional<Bitmap> bitmap);
+    Region pack(Bitmap bitmap);
+    unsigned newTexture(Bitmap bitmap);
+    void deleteTexture(unsigned texture);
     void dropUnusedPictures();
 
     Pictures& pictures_;
@@ -71,8 +91,10 @@ private:
     std::map<PictureKey, PictureEntry> loaded_;
     std::unordered_map<const TextLayout*, TextEntry> texts_;
     std::vector<Page> pages_;
+    std::vector<Upload> uploads_;
     Decoder decoder_;
     int loadedThisFrame_ = 0;
+    int pendingThisFrame_ = 0;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
