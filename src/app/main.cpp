@@ -20,6 +20,7 @@ void play(const platform::Flags& flags) {
         .soundDevice = true,
         .system = {.opensBrowser = true, .launchedByNotification = flags.launchedByNotification},
     });
+    window.prepare(plataforma.display);
     const app::Juego juego(plataforma);
     platform::runOnDesktop(plataforma, window);
 }

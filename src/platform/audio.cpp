@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <mutex>
 
 #include "platform/audio/mixer.hpp"
 #include "platform/audio/mp3.hpp"
@@ -41,7 +42,17 @@ public:
 
     void preload(const std::string& file) override {
         if (!files_.exists(file, Folder::Resources)) return console_.reportMissing(file);
-        if (speaker_) speaker_->postWhenIdle([path = pathOf(file)](Mixer& mixer) { mixer.preload(path); });
+        // Reading a whole file for its length would hold up the frame that first plays it.
+        const auto measure = [this, file] {
+            const auto duration = detail::mp3Duration(files_.read(file, Folder::Resources).value_or(""));
+            const std::scoped_lock lock(durationsMutex_);
+            durations_.try_emplace(file, duration);
+        };
+        if (!speaker_) return measure();
+        speaker_->postWhenIdle([measure, path = pathOf(file)](Mixer& mixer) {
+            measure();
+            mixer.preload(path);
+        });
     }
 
     void play(Playback playback) override {
@@ -95,6 +106,7 @@ private:
     }
 
     std::optional<Millis> durationOf(const std::string& file) {
+        const std::scoped_lock lock(durationsMutex_);
         const auto [entry, isNew] = durations_.try_emplace(file);
         if (isNew) entry->second = detail::mp3Duration(files_.read(file, Folder::Resources).value_or(""));
         return entry->second;
@@ -118,8 +130,9 @@ private:
     Timeline& plain_;
     Console& console_;
     std::array<Channel, kChannels + 1> channels_;
+    std::mutex durationsMutex_;  // the speaker's thread measures them ahead
     std::map<std::string, std::optional<Millis>> durations_;
-    std::optional<detail::Speaker> speaker_;
+    std::optional<detail::Speaker> speaker_;  // last, so that its thread stops first
 };
 
 }  // namespace

@@ -52,7 +52,6 @@ void Display::touch(TouchPhase phase, Vec at) {
 
 void Display::endFrame(Millis elapsed) {
     scene_->collect();
-    scene_->pictures.endFrame();
     std::erase_if(scene_->scrollViews, [](const Node& view) { return !view; });
     for (const Node& view : scene_->scrollViews) view.object()->scroller->step(elapsed);
 }

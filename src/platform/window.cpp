@@ -119,6 +119,10 @@ Vec Window::toLogical(Vec point, const Display& display) const {
     return (point - Vec{content.left, content.top}) * (display.size().w / content.width());
 }
 
+void Window::prepare(Display& display) {
+    surface_->rendererFor(display);
+}
+
 FrameStats Window::present(Display& display) {
     const FrameStats stats = surface_->rendererFor(display).draw(pixels());
     if (!stats.held) SDL_GL_SwapWindow(surface_->window.get());

@@ -26,9 +26,9 @@ bool savePng(const Bitmap& bitmap, const std::string& path);
 struct FrameStats {
     int drawCalls = 0;
     int textures = 0;
-    int picturesLoaded = 0;   // in this very frame
-    int picturesPending = 0;  // still being read
-    bool held = false;        // not drawn, for want of those
+    int picturesLoaded = 0;  // in this very frame
+    int pending = 0;         // pictures still being read, and texts still to be inked
+    bool held = false;       // not drawn, for want of those
 };
 
 class Window {
@@ -45,6 +45,8 @@ public:
     Vec toLogical(Vec point, const Display& display) const;
 
     // Draws a frame and shows it. A window serves one display for all its life.
+    // Readies the drawing of this display, so that what it shows from now on is read ahead.
+    void prepare(Display& display);
     FrameStats present(Display& display);
     // Draws a frame and reads it back.
     Bitmap capture(Display& display);

@@ -226,7 +226,7 @@ TEST_F(RenderTest, AFrameWaitsAFewFramesAtMostForItsPicturesToBeRead) {
     redAndBlue();
     const FrameStats first = window.present(platform.display);
     EXPECT_TRUE(first.held);
-    EXPECT_EQ(first.picturesPending, 1);
+    EXPECT_EQ(first.pending, 1);
     EXPECT_TRUE(platform.display.changed()) << "the held frame must still be drawn";
 
     int held = 1;

@@ -67,7 +67,7 @@ void reportScenes(const std::vector<std::string_view>& chosen) {
         fmt::print("\n{}: {} frames, up to {} draw calls\n", scene.name, whole.count(), drawCalls.worst());
         fmt::print("  update and batch   median {:5.2f} ms, p99 {:5.2f} ms   p99 at most 1 ms: {}\n",
                    update.median(), update.p99(), verdict(update.p99(), 1));
-        fmt::print("    {} frames held back while their pictures were read\n", held);
+        fmt::print("    {} frames held back while their pictures were read or texts inked\n", held);
         fmt::print(
             "  whole frame        median {:5.1f} ms, p99 {:5.1f} ms   median at most ten layers, {:.1f} ms: "
             "{}\n",

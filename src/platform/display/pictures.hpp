@@ -1,11 +1,10 @@
 // The picture files that the display has been asked for. Their pixels are read only when first drawn.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
-#include <utility>
 
 #include "platform/files.hpp"
 #include "platform/geometry.hpp"
@@ -37,10 +36,11 @@ public:
     void reportUnreadable(const Picture& picture);
 
     // Says that a picture will soon be drawn over so many pixels.
-    void expect(const Picture& picture, Size needed) { askedFor_.insert(&picture.renderingFor(needed)); }
-    void endFrame() { lastAskedFor_ = std::exchange(askedFor_, {}); }
-    // What came to be expected during the frame that has just ended.
-    const std::unordered_set<const Picture*>& lastAskedFor() const { return lastAskedFor_; }
+    void expect(const Picture& picture, Size needed) {
+        if (onExpect_) onExpect_(picture.renderingFor(needed));
+    }
+    // Whoever draws hears of every rendering as soon as it is expected, to read it ahead.
+    void onExpect(std::function<void(const Picture&)> listener) { onExpect_ = std::move(listener); }
 
 private:
     std::unique_ptr<const Picture> rendering(const Picture& picture, int density) const;
@@ -48,8 +48,7 @@ private:
     const Files& files_;
     Console& console_;
     std::unordered_map<std::string, Picture> known_;
-    std::unordered_set<const Picture*> askedFor_;
-    std::unordered_set<const Picture*> lastAskedFor_;
+    std::function<void(const Picture&)> onExpect_;
 };
 
 }  // namespace platform::detail

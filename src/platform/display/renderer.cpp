@@ -116,8 +116,8 @@ Renderer::Renderer(Scene& scene)
     glClearColor(0, 0, 0, 1);
 }
 
-FrameStats Renderer::batch() {
-    textures_.beginFrame();
+FrameStats Renderer::batch(bool hurried) {
+    textures_.beginFrame(hurried);
     // The driver is slow to compile its first shader: let it, while the first pictures are being decoded.
     programFor(kTextured);
     batcher_.build();
@@ -125,22 +125,25 @@ FrameStats Renderer::batch() {
     return {.drawCalls = static_cast<int>(batcher_.batches().size()),
             .textures = textures_.count(),
             .picturesLoaded = textures_.loadedThisFrame(),
-            .picturesPending = textures_.pendingThisFrame()};
+            .pending = textures_.pendingThisFrame()};
 }
 
 FrameStats Renderer::draw(Size pixels, bool whole) {
     // A frame that long in coming is waited for, lest a screen that keeps asking for new pictures never show.
     constexpr int kMostFramesHeld = 4;
     FrameStats stats = batch();
-    if (stats.picturesPending > 0 && !whole && ++framesHeld_ < kMostFramesHeld) {
+    // Before the first frame there is nothing to hold on the screen.
+    whole = whole || !drawnOnce_;
+    if (stats.pending > 0 && !whole && ++framesHeld_ < kMostFramesHeld) {
         stats.held = true;
         return stats;
     }
-    while (stats.picturesPending > 0) {
+    while (stats.pending > 0) {
         textures_.finishReading();
-        stats = batch();
+        stats = batch(false);
     }
     framesHeld_ = 0;
+    drawnOnce_ = true;
     textures_.upload();
 
     const auto& vertices = batcher_.vertices();

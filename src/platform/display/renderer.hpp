@@ -14,7 +14,8 @@ class Renderer {
 public:
     explicit Renderer(Scene& scene);
 
-    FrameStats batch();
+    // A hurried batch leaves some new texts for the next.
+    FrameStats batch(bool hurried = true);
     // Draws the frame, unless some of its pictures are still being read: then the last frame stays a
     // little longer, rather than showing the screen with holes. `whole` waits for them instead.
     FrameStats draw(Size pixels, bool whole = false);
@@ -32,6 +33,7 @@ private:
     Scene& scene_;
     Textures textures_;
     int framesHeld_ = 0;
+    bool drawnOnce_ = false;
     Batcher batcher_;
     unsigned buffer_ = 0;
     std::array<Program, 8> programs_;  // one for each mix of texture, mask and fade, built when first used

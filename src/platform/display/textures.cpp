@@ -12,6 +12,7 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
 constexpr std::size_t kBudget = std::size_t{8} << 20;
+constexpr std::chrono::microseconds kInkingPerFrame{400};
 
 void makeTexture(GLuint texture, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -38,7 +39,13 @@ std::string jobFor(const Picture& picture, int form) {
 
 }  // namespace
 
-Textures::~Textures() = default;
+Textures::Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {
+    pictures_.onExpect([this](const Picture& picture) { readAhead(picture); });
+}
+
+Textures::~Textures() {
+    pictures_.onExpect({});
+}
 
 Region Textures::picture(const Picture& picture, Variant variant) {
     if (picture.path.empty()) return {};
@@ -130,13 +137,18 @@ void Textures::deleteTexture(unsigned texture) {
 }
 
 Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
-    const auto [entry, isNew] = texts_.try_emplace(layout.get());
-    if (isNew) {
-        Bitmap bitmap = fonts_.rasterise(*layout);
-        const Size pixels{bitmap.width, bitmap.height};
-        entry->second = {layout, {.texture = newTexture(std::move(bitmap)), .pixels = pixels}};
+    if (const auto found = texts_.find(layout.get()); found != texts_.end()) return found->second.region;
+    // A screen full of new texts is inked over a few frames, so that none of them runs late.
+    if (hurried_ && inkedThisFrame_ > 0 && std::chrono::steady_clock::now() - frameStart_ > kInkingPerFrame) {
+        ++pendingThisFrame_;
+        return {};
     }
-    return entry->second.region;
+    ++inkedThisFrame_;
+    Bitmap bitmap = fonts_.rasterise(*layout);
+    const Size pixels{bitmap.width, bitmap.height};
+    const Region region{.texture = newTexture(std::move(bitmap)), .pixels = pixels};
+    texts_.emplace(layout.get(), TextEntry{layout, region});
+    return region;
 }
 
 bool Textures::holds(const Picture& picture) const {
@@ -144,17 +156,21 @@ bool Textures::holds(const Picture& picture) const {
     return variant != loaded_.end() && variant->first.first == &picture;
 }
 
-void Textures::beginFrame() {
+void Textures::beginFrame(bool hurried) {
+    hurried_ = hurried;
+    frameStart_ = std::chrono::steady_clock::now();
+    inkedThisFrame_ = 0;
     loadedThisFrame_ = 0;
     pendingThisFrame_ = 0;
-    for (const Picture* picture : pictures_.lastAskedFor()) {
-        // Small ones are quick to read when they are drawn, and take less memory meanwhile.
-        const bool large = std::max(picture->pixels.w, picture->pixels.h) > kLargestShared;
-        if (!large || holds(*picture)) continue;
-        decoder_.start(
-            jobFor(*picture, 0), picture->pixels.w * picture->pixels.h,
-            [path = picture->path] { return prepared(path, {}); }, true);
-    }
+}
+
+void Textures::readAhead(const Picture& picture) {
+    // Small ones are quick to read when they are drawn, and take less memory meanwhile.
+    const bool large = std::max(picture.pixels.w, picture.pixels.h) > kLargestShared;
+    if (picture.path.empty() || !large || holds(picture)) return;
+    decoder_.start(
+        jobFor(picture, 0), picture.pixels.w * picture.pixels.h,
+        [path = picture.path] { return prepared(path, {}); }, true);
 }
 
 void Textures::endFrame() {

@@ -1,6 +1,7 @@
 // The pictures and texts that are on the graphics card, made when first drawn.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,10 +33,11 @@ struct Variant {
 // and the longest unused go when they outgrow their budget. The GL context must be current.
 //
 // A picture is read on another thread: until its pixels are ready, it is an empty region, and counted
-// as pending. The pixels reach the graphics card only in `upload`, which the drawing calls first.
+// as pending. So is a text when a hurried frame has inked its share already. The pixels reach the
+// graphics card only in `upload`, which the drawing calls first.
 class Textures {
 public:
-    Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {}
+    Textures(Pictures& pictures, const Fonts& fonts);
     ~Textures();
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
@@ -43,7 +45,7 @@ public:
     Region picture(const Picture& picture, Variant variant);
     Region text(const std::shared_ptr<const TextLayout>& layout);
 
-    void beginFrame();
+    void beginFrame(bool hurried);
     void endFrame();
     void upload();
     // Waits for every picture that has been asked for.
@@ -80,6 +82,7 @@ private:
     using PictureKey = std::pair<const Picture*, int>;
 
     bool holds(const Picture& picture) const;
+    void readAhead(const Picture& picture);
     PictureEntry place(const Picture& picture, Variant variant, std::optional<Bitmap> bitmap);
     Region pack(Bitmap bitmap);
     unsigned newTexture(Bitmap bitmap);
@@ -95,6 +98,9 @@ private:
     Decoder decoder_;
     int loadedThisFrame_ = 0;
     int pendingThisFrame_ = 0;
+    int inkedThisFrame_ = 0;
+    bool hurried_ = true;
+    std::chrono::steady_clock::time_point frameStart_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
