@@ -30,10 +30,12 @@ void escuchaAlSistema(App& app) {
     });
 }
 
-void preparaNotificaciones(App& app) {
+// Gives the toast of the notification that launched the game, if one did.
+Group preparaNotificaciones(App& app) {
     platform::Push& push = *app.plataforma.push;
     push.listen([&app](const platform::PushPayload&) { AvisaNuevoMensaje(app); });
-    if (app.plataforma.system.launchedByNotification()) AvisaNuevoMensaje(app);
+    Group aviso;
+    if (app.plataforma.system.launchedByNotification()) aviso = AvisaNuevoMensaje(app);
 
     const std::string token = push.token();
     if (token.empty() || token == "unknown") {
@@ -44,6 +46,7 @@ void preparaNotificaciones(App& app) {
         app.Game.pushToken = token;
         if (!app.Game.mandopreferencias) app.servermanager.updatePreferencias();
     }
+    return aviso;
 }
 
 void anunciaVersion(App& app) {
@@ -92,7 +95,7 @@ void arranca(App& app) {
     } else {
         app.log("no se ha registrado o iniciado sesion");
     }
-    preparaNotificaciones(app);
+    const Group aviso = preparaNotificaciones(app);
     iniciaVozDeEspera(app);
     if (!app.Game.country) {
         const std::string pais = app.plataforma.system.country();
@@ -105,6 +108,8 @@ void arranca(App& app) {
     } else {
         newBienvenida(app);
     }
+    // The credits would hide it, and the welcome dim it, for the whole of its four seconds.
+    if (aviso) aviso.toFront();
     cuentaApertura(app);
 }
 

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-void AvisaNuevoMensaje(const App& app) {
+Group AvisaNuevoMensaje(const App& app) {
     constexpr double kFuera = -200;
     const Group aviso = app.stage.group({kFuera, 0});
     const Vec sitio{30, app.H - 30};
@@ -21,6 +21,7 @@ void AvisaNuevoMensaje(const App& app) {
     app.plain.to(aviso, {.x = 0, .alpha = 1, .time = 500ms});
     app.plain.to(aviso, {.x = kFuera, .alpha = 0, .time = 500ms, .delay = 3000ms});
     app.plain.after(4000ms, [aviso] { aviso.remove(); });
+    return aviso;
 }
 
 }  // namespace shell

@@ -38,13 +38,20 @@ std::string rota(std::string_view texto, int sentido) {
 }  // namespace
 
 Registro Global::cargaRegistro() {
+    const double ratiox = plataforma_.display.size().w / 320;
+    const double ratioy = plataforma_.display.size().h / 480;
     std::optional<Registro> registro = leeRegistro(loadTable(kRegistro).value_or(""));
     if (!registro) {
         apartaRegistro("ilegible", "El registro no se pudo leer");
-        registro = Registro{.idioma = plataforma_.system.language() == "es" ? 1 : 2};
+        const Registro nuevo{
+            .idioma = plataforma_.system.language() == "es" ? 1 : 2, .ratiox = ratiox, .ratioy = ratioy};
+        // The game goes on with what the disk gives back, so a record that does not survive its own file
+        // shows at once.
+        guardaRegistro(nuevo);
+        registro = leeRegistro(loadTable(kRegistro).value_or("")).value_or(nuevo);
     }
-    registro->ratiox = plataforma_.display.size().w / 320;
-    registro->ratioy = plataforma_.display.size().h / 480;
+    registro->ratiox = ratiox;
+    registro->ratioy = ratioy;
     plataforma_.files.makeFolder("fbpic");
     guardaRegistro(*registro);
     return *registro;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "shell/app.hpp"
+#include "shell/json.hpp"
 
 namespace shell {
 namespace {
@@ -11,7 +12,15 @@ namespace {
 struct CopiaEnLaNube {
     FilaJugador fila;
     Registro registro;
+    bool xpConocida = true;  // a copy without a number for its XP matches no device's progress
+
+    std::string xp() const { return xpConocida ? std::to_string(registro.xp) : "?"; }
 };
+
+bool tieneXp(const std::string& file) {
+    const std::optional<json::Valor> objeto = json::decodifica(file);
+    return objeto && json::entero(json::campo(*objeto, "xp")).has_value();
+}
 
 void ofreceEleccion(App& app, const CopiaEnLaNube& copia);
 
@@ -73,7 +82,7 @@ void ofreceEleccion(App& app, const CopiaEnLaNube& copia) {
              "Encontramos datos tuyos Guardados en fecha: {} en nuestra nube de datos.\n\n"
              "Selecciona <NUESTRA NUBE> si quieres usar ésta información con XP: {}, o "
              "<Dispositivo>  si usamos el progreso que llevas actualmente en tu dispositivo de XP: {}?",
-             copia.fila.fecha.empty() ? "?" : copia.fila.fecha, copia.registro.xp, app.Game.xp),
+             copia.fila.fecha.empty() ? "?" : copia.fila.fecha, copia.xp(), app.Game.xp),
          .etiqueta1 = "DISPOSITIVO",
          .etiqueta2 = "NUESTRA NUBE",
          .imagen = Estampa{"avance.png", {53, 54}},
@@ -81,8 +90,10 @@ void ofreceEleccion(App& app, const CopiaEnLaNube& copia) {
 }
 
 void compara(App& app, const CopiaEnLaNube& copia) {
-    if (copia.registro.xp == app.Game.xp) return app.log("ya existe en el servidor pero son iguales");
-    app.log(fmt::format("nube: {} XP, nivel {}; dispositivo: {} XP, nivel {}", copia.registro.xp,
+    if (copia.xpConocida && copia.registro.xp == app.Game.xp) {
+        return app.log("ya existe en el servidor pero son iguales");
+    }
+    app.log(fmt::format("nube: {} XP, nivel {}; dispositivo: {} XP, nivel {}", copia.xp(),
                         copia.registro.nivel, app.Game.xp, app.Game.nivel));
     ofreceEleccion(app, copia);
 }
@@ -132,7 +143,7 @@ void callbacklistenerLogin(App& app, const Respuesta<RespuestaLogin>& respuesta)
     if (proceso == "en espera") {
         const std::optional<Registro> guardado = leeRegistro(fila->file);
         if (!guardado) return;
-        compara(app, {*fila, *guardado});
+        compara(app, {*fila, *guardado, tieneXp(fila->file)});
     }
     app.log("ASIGNE ID JUGADOR");
     asignaDatosDelServidor(app.Game, *fila);

@@ -123,8 +123,9 @@ TEST(Arranque, RebuildingTheMenuAddsNothing) {
 }
 
 TEST(Arranque, APushShowsAToastThatOutlivesCancelAll) {
-    Player ana({.launchedByNotification = true});
+    Player ana({.record = kVeterano, .launchedByNotification = true});
     ana.wait(1s);
+    EXPECT_EQ(ana.texts().back(), "Tienes un\nnuevo mensaje") << "in front of the credits";
     ana.platform().push->deliver({});
     ana.app().manager.cancelAll();
     ana.wait(1s);

@@ -1,3 +1,5 @@
+#include "shell/nube.hpp"
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -28,6 +30,17 @@ TEST_F(Nube, TheSameXpOnlyTakesTheServersFields) {
     EXPECT_FALSE(ana.sees("DATOS USUARIO"));
     EXPECT_EQ(std::tuple(Game.idjugador, Game.idlogueo, Game.ganados, Game.perdidos),
               std::tuple(57, "7", 4, 2));
+}
+
+TEST_F(Nube, ACopyWithoutANumberForItsXpIsOtherProgress) {
+    ana.app().Game.xp = 0;  // what such a copy reads as
+    for (const char* file : {R"({"pistas":1})", R"({"xp":"mucho"})"}) {
+        laNubeGuarda(file);
+        EXPECT_TRUE(ana.seesPart("con XP: ?, o")) << file;
+        ana.press("DISPOSITIVO");
+        ana.press("SI");
+        entraEnLaNube(ana.app());
+    }
 }
 
 TEST_F(Nube, AnUnreadableCopyChangesNothing) {
