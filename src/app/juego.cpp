@@ -109,8 +109,10 @@ std::vector<std::string> Juego::modulos() const {
 bool Juego::abre(const std::string& nombre) {
     const std::vector<Modulo> modulos = piezas_->modulos();
     const auto modulo = std::ranges::find(modulos, nombre, &Modulo::nombre);
-    if (modulo != modulos.end()) modulo->abre();
-    return modulo != modulos.end();
+    if (modulo == modulos.end()) return false;
+    dejaLimpio(piezas_->app);
+    modulo->abre();
+    return true;
 }
 
 }  // namespace app

@@ -21,6 +21,10 @@ struct Modulo {
 void bajaALaArena(shell::App& app);
 void vuelveAlMenu(shell::App& app);
 
+// Takes away whatever an earlier sample left, its timers and where it moved the scenery included, and
+// brings the main menu back at once, as the start-up left it.
+void dejaLimpio(shell::App& app);
+
 std::vector<Modulo> muestrasDeLeftovers(shell::App& app);
 
 }  // namespace app

@@ -20,5 +20,26 @@ TEST_F(Muestras, EveryModuleOpensByItsName) {
     }
 }
 
+TEST_F(Muestras, EachOpensOnTheMenuAloneWhateverCameBefore) {
+    ana.open("halo");
+    ana.open("VS");
+    ana.wait(1s);
+    ana.open("reglas");
+    ana.wait(1s);
+    EXPECT_EQ(ana.count("halo001.png"), 0);
+    EXPECT_EQ(ana.count("tecla negra.png"), 0);
+    EXPECT_EQ(app.capas.grupoescenario.y(), 0);
+    EXPECT_TRUE(ana.sees("modosolitario.png"));
+    EXPECT_TRUE(ana.sees("Entendido"));
+
+    // What the last one had pending does not come later.
+    ana.open("AnimaOnline");
+    ana.open("baile");
+    ana.wait(20s);
+    EXPECT_EQ(ana.count("patibuleramadera.png"), 0);
+    EXPECT_EQ(ana.count("salpicadura.png"), 0);
+    EXPECT_TRUE(ana.sees("brazo.png"));
+}
+
 }  // namespace
 }  // namespace leftovers
