@@ -1,6 +1,7 @@
 #include "app/juego.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/muestras.hpp"
 #include "app/primera_generacion.hpp"
@@ -42,6 +43,7 @@ struct Juego::Piezas {
     legacy::segunda::Multiplayer multiplayer{app, facebook, notificaciones};
     platform::RoomService salas{legacy::primera::clavesDeSalas(app.plataforma.settings)};
     legacy::primera::Appw appw{app, salas};
+    bool muestraAbierta = false;
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -110,7 +112,8 @@ bool Juego::abre(const std::string& nombre) {
     const std::vector<Modulo> modulos = piezas_->modulos();
     const auto modulo = std::ranges::find(modulos, nombre, &Modulo::nombre);
     if (modulo == modulos.end()) return false;
-    dejaLimpio(piezas_->app);
+    // The first finds the game as the start-up left it.
+    if (std::exchange(piezas_->muestraAbierta, true)) dejaLimpio(piezas_->app);
     modulo->abre();
     return true;
 }
