@@ -44,6 +44,7 @@ struct Juego::Piezas {
     platform::RoomService salas{legacy::primera::clavesDeSalas(app.plataforma.settings)};
     legacy::primera::Appw appw{app, salas};
     bool muestraAbierta = false;
+    std::vector<Node> duraderos;  // on the stage, and no sample's to take away
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -63,7 +64,14 @@ shell::Pantallas Juego::Piezas::pantallas() {
 
         .multijugador =
             [this] {
-                if (!multijugador) multijugador.emplace(app, notificaciones);
+                if (!multijugador) {
+                    const std::vector<Node> antes = app.stage.children();
+                    multijugador.emplace(app, notificaciones);
+                    // What it has made on the stage stays there for the rest of the run.
+                    for (const Node& nodo : app.stage.children()) {
+                        if (std::ranges::count(antes, nodo) == 0) duraderos.push_back(nodo);
+                    }
+                }
                 multijugador->nuevo();
             },
     };
@@ -113,7 +121,7 @@ bool Juego::abre(const std::string& nombre) {
     const auto modulo = std::ranges::find(modulos, nombre, &Modulo::nombre);
     if (modulo == modulos.end()) return false;
     // The first finds the game as the start-up left it.
-    if (std::exchange(piezas_->muestraAbierta, true)) dejaLimpio(piezas_->app);
+    if (std::exchange(piezas_->muestraAbierta, true)) dejaLimpio(piezas_->app, piezas_->duraderos);
     modulo->abre();
     return true;
 }

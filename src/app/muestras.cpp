@@ -89,8 +89,8 @@ void vuelveAlMenu(App& app) {
     app.MASTER.APARECEMENU();
 }
 
-void dejaLimpio(App& app) {
-    app.cierraPantallas({});
+void dejaLimpio(App& app, const std::vector<Node>& duraderos) {
+    app.cierraPantallas(duraderos);
     // After the removal, since a screen that goes may still start its way back to the menu.
     app.manager.cancelAll();
     app.capas.grupoescenario.setY(0);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/node.hpp"
 #include "platform/time.hpp"
 
 namespace shell {
@@ -21,9 +22,9 @@ struct Modulo {
 void bajaALaArena(shell::App& app);
 void vuelveAlMenu(shell::App& app);
 
-// Takes away whatever an earlier sample left, its timers and where it moved the scenery included, and
-// brings the main menu back at once, as the start-up left it.
-void dejaLimpio(shell::App& app);
+// Takes away whatever an earlier sample left on the stage but `duraderos`, its timers and where it moved the
+// scenery included, and brings the main menu back at once, as the start-up left it.
+void dejaLimpio(shell::App& app, const std::vector<platform::Node>& duraderos);
 
 std::vector<Modulo> muestrasDeLeftovers(shell::App& app);
 

@@ -41,5 +41,20 @@ TEST_F(Muestras, EachOpensOnTheMenuAloneWhateverCameBefore) {
     EXPECT_TRUE(ana.sees("brazo.png"));
 }
 
+// The mode lives for the rest of the run in groups of its own, which are no sample's.
+TEST_F(Muestras, TheOnlineModeKeepsItsScreensThroughThem) {
+    ana.web.answer("fecha.php", "");
+    const auto abreElDuelo = [this] {
+        app.pantallas.multijugador();
+        ana.wait(2s);
+        return ana.sees("APUESTA");
+    };
+    ASSERT_TRUE(abreElDuelo());
+    ana.open("reglas");
+    ana.open("baile");
+    EXPECT_TRUE(ana.sees("brazo.png"));
+    EXPECT_TRUE(abreElDuelo());
+}
+
 }  // namespace
 }  // namespace leftovers
