@@ -1,6 +1,7 @@
 #include "app/juego.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/muestras.hpp"
 #include "app/primera_generacion.hpp"
@@ -42,6 +43,8 @@ struct Juego::Piezas {
     legacy::segunda::Multiplayer multiplayer{app, facebook, notificaciones};
     platform::RoomService salas{legacy::primera::clavesDeSalas(app.plataforma.settings)};
     legacy::primera::Appw appw{app, salas};
+    bool muestraAbierta = false;
+    std::vector<Node> duraderos;  // on the stage, and no sample's to take away
 };
 
 shell::Pantallas Juego::Piezas::pantallas() {
@@ -61,7 +64,14 @@ shell::Pantallas Juego::Piezas::pantallas() {
 
         .multijugador =
             [this] {
-                if (!multijugador) multijugador.emplace(app, notificaciones);
+                if (!multijugador) {
+                    const std::vector<Node> antes = app.stage.children();
+                    multijugador.emplace(app, notificaciones);
+                    // What it has made on the stage stays there for the rest of the run.
+                    for (const Node& nodo : app.stage.children()) {
+                        if (std::ranges::count(antes, nodo) == 0) duraderos.push_back(nodo);
+                    }
+                }
                 multijugador->nuevo();
             },
     };
@@ -109,8 +119,11 @@ std::vector<std::string> Juego::modulos() const {
 bool Juego::abre(const std::string& nombre) {
     const std::vector<Modulo> modulos = piezas_->modulos();
     const auto modulo = std::ranges::find(modulos, nombre, &Modulo::nombre);
-    if (modulo != modulos.end()) modulo->abre();
-    return modulo != modulos.end();
+    if (modulo == modulos.end()) return false;
+    // The first finds the game as the start-up left it.
+    if (std::exchange(piezas_->muestraAbierta, true)) dejaLimpio(piezas_->app, piezas_->duraderos);
+    modulo->abre();
+    return true;
 }
 
 }  // namespace app

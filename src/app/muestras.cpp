@@ -89,6 +89,14 @@ void vuelveAlMenu(App& app) {
     app.MASTER.APARECEMENU();
 }
 
+void dejaLimpio(App& app, const std::vector<Node>& duraderos) {
+    app.cierraPantallas(duraderos);
+    // After the removal, since a screen that goes may still start its way back to the menu.
+    app.manager.cancelAll();
+    app.capas.grupoescenario.setY(0);
+    app.MASTER.APARECEMENU();
+}
+
 std::vector<Modulo> muestrasDeLeftovers(App& app) {
     return {
         {"VS", [&app] { abreVS(app); }},

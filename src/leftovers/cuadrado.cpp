@@ -78,8 +78,10 @@ void Cuadrado::ponTexto(const std::string& texto) const {
                                              .maxHeight = kSueloDelTexto - kTechoDelTexto,
                                              .font = fuente,
                                              .fontSize = 13});
-    // The frame does not follow a tall screen's centre down, so the text stops short of the buttons.
-    const double cima = std::min(lienzo_.centro.y - bloque.height() / 2, kSueloDelTexto - bloque.height());
+    // The frame does not follow a tall screen's centre down, so neither does the text: it keeps to the middle
+    // of the room between the title and the buttons, where the centre of a low screen lies.
+    const double medio = std::min(lienzo_.centro.y, (kTechoDelTexto + kSueloDelTexto) / 2);
+    const double cima = std::min(medio - bloque.height() / 2, kSueloDelTexto - bloque.height());
     bloque.setPosition({lienzo_.centro.x - bloque.width() / 2, cima});
 }
 

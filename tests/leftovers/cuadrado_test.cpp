@@ -48,5 +48,13 @@ TEST_F(Caja, ALongTextStaysBetweenTheTitleAndTheButtons) {
     EXPECT_LE(ana.find("fin").bounds.bottom, ana.find("botoncuadro.png").bounds.top);
 }
 
+TEST_F(Caja, AShortTextStandsMidwayBetweenTheTitleAndTheButtons) {
+    cuadrado.nuevo("Aviso", "Hola", {"Vale"});
+    const platform::Bounds texto = ana.find("Hola").bounds;
+    const double arriba = texto.top - ana.find("Aviso").bounds.bottom;
+    const double abajo = ana.find("botoncuadro.png").bounds.top - texto.bottom;
+    EXPECT_NEAR(arriba, abajo, 10);
+}
+
 }  // namespace
 }  // namespace leftovers

@@ -1,5 +1,6 @@
 #include "legacy/segunda/reglas.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "ui/boton.hpp"
@@ -9,7 +10,7 @@ namespace legacy::segunda::reglas {
 namespace {
 
 constexpr Size kPapiro{304, 370.5};
-constexpr Size kVentana{244, 270};  // ends between two sections
+constexpr Size kVentana{244, 285};  // ends between two sections, above the button
 constexpr double kPuesto = 25;
 constexpr Color kLetra = grey(0.25);
 
@@ -41,22 +42,43 @@ std::array<Seccion, 4> secciones() {
     }};
 }
 
-void ponSecciones(const Group& columna) {
-    int puesto = 0;
-    const auto siguiente = [&puesto] { return Vec{0, kPuesto * ++puesto}; };
+// One place every 25 units, as long as what stands in the last one leaves room; a paragraph of several lines
+// pushes what follows down instead of running into it.
+class Columna {
+public:
+    explicit Columna(const Group& grupo) : grupo_(grupo) {}
+
+    Text pon(TextDesc texto, int puestos = 1) {
+        const Text pieza = grupo_.text(std::move(texto));
+        const double medio = pieza.height() / 2;
+        const double y = std::max(puesto_ + kPuesto, suelo_ + kAire + medio);
+        pieza.setY(y);
+        puesto_ = y + kPuesto * (puestos - 1);
+        suelo_ = y + medio;
+        return pieza;
+    }
+
+    // Whatever hangs below the last one.
+    void ocupaHasta(double y) { suelo_ = std::max(suelo_, y); }
+
+private:
+    static constexpr double kAire = 4;
+
+    Group grupo_;
+    double puesto_ = 0;
+    double suelo_ = -kPuesto;
+};
+
+void ponSecciones(const Group& grupo) {
+    Columna columna(grupo);
     for (const auto& [titulo, entradas] : secciones()) {
-        const Vec at = siguiente();
-        columna.text(
-            {.text = titulo, .font = fuente, .size = 12, .at = at, .color = kLetra, .embossed = true});
-        columna.image({.file = "botones/08.png", .size = {18, 19}, .at = at + Vec{0, 20}, .alpha = 0.5});
-        siguiente();
+        const Text cabecera =
+            columna.pon({.text = titulo, .font = fuente, .size = 12, .color = kLetra, .embossed = true}, 2);
+        const Image estrella = grupo.image(
+            {.file = "botones/08.png", .size = {18, 19}, .at = {0, cabecera.y() + 20}, .alpha = 0.5});
+        columna.ocupaHasta(estrella.bounds().bottom);
         for (const char* entrada : entradas) {
-            columna.text({.text = entrada,
-                          .font = fuente,
-                          .size = 9,
-                          .at = siguiente(),
-                          .color = kLetra,
-                          .box = {180, 0}});
+            columna.pon({.text = entrada, .font = fuente, .size = 9, .color = kLetra, .box = {180, 0}});
         }
     }
 }

@@ -65,7 +65,8 @@ void nuevo(App& app, const Group& padre, double y, online::Resultado resultado, 
     grupo.toBack();  // its halo reaches the texts above it
     grupo.setAlpha(0);
     app.manager.to(grupo, {.alpha = 1, .time = 400ms, .delay = 1000ms});
-    if (resultado == online::Resultado::Victoria) ui::resplandor(app, panel, {});
+    // A small glow behind the crown, not the live panel's wheel.
+    if (resultado == online::Resultado::Victoria) ui::resplandor(app, panel, {.escala = 0.35});
 
     const Registro& Game = app.Game;
     late(app, ponCuenta(panel, Game.ganados, {-1, {0.6, 1, 0.6}, {0, 0.3, 0}}), 2000ms);
