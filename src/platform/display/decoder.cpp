@@ -63,9 +63,10 @@ void Decoder::forgetGuess(const std::string& key) {
     }
 }
 
-void Decoder::finish() {
+void Decoder::awaitProgress() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return waiting_.empty() && working_ == 0; });
+    const int finished = finished_;
+    done_.wait(lock, [&] { return finished_ != finished || (waiting_.empty() && working_ == 0); });
 }
 
 void Decoder::forgetUnclaimed() {
@@ -85,6 +86,7 @@ void Decoder::run(const std::stop_token& stop) {
         std::optional<Bitmap> bitmap = work();
         lock.lock();
         --working_;
+        ++finished_;
         // It may have been forgotten meanwhile, and asked for again.
         if (const auto job = jobs_.find(key); job != jobs_.end() && !job->second.done && !job->second.work) {
             if (job->second.unwanted) {

@@ -34,8 +34,8 @@ public:
     Result take(const std::string& key);
     // Lets go of work that was only a guess, now or as soon as it is done.
     void forgetGuess(const std::string& key);
-    // Waits for everything that has been started.
-    void finish();
+    // Waits until one more piece of work is done, or there is none left to do.
+    void awaitProgress();
     // Once a frame: lets go of what has waited for some seconds without being taken.
     void forgetUnclaimed();
 
@@ -58,6 +58,7 @@ private:
     std::map<std::string, Job> jobs_;
     std::deque<std::string> waiting_;
     int working_ = 0;
+    int finished_ = 0;
     std::vector<std::jthread> workers_;
 };
 

@@ -138,13 +138,15 @@ FrameStats Renderer::draw(Size pixels, bool whole) {
         stats.held = true;
         return stats;
     }
+    // What has been read goes to the card while the rest is still being read.
+    textures_.upload();
     while (stats.pending > 0) {
-        textures_.finishReading();
+        textures_.awaitReading();
         stats = batch(false);
+        textures_.upload();
     }
     framesHeld_ = 0;
     drawnOnce_ = true;
-    textures_.upload();
 
     const auto& vertices = batcher_.vertices();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),

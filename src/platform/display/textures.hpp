@@ -48,8 +48,8 @@ public:
     void beginFrame(bool hurried);
     void endFrame();
     void upload();
-    // Waits for every picture that has been asked for.
-    void finishReading() { decoder_.finish(); }
+    // Waits for one more picture to be read, if any is being read.
+    void awaitReading() { decoder_.awaitProgress(); }
     int count() const;
     int loadedThisFrame() const { return loadedThisFrame_; }
     int pendingThisFrame() const { return pendingThisFrame_; }
