@@ -21,6 +21,7 @@ namespace {
     ::dup2(::open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     ::execv((common::resourceDir().parent_path() / "bin" / command.front()).c_str(), arguments.data());

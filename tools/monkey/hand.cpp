@@ -70,6 +70,7 @@ double Hand::appealOf(const Target& target) const {
 
 const Target& Hand::choose(const std::vector<Target>& targets) {
     std::vector<double> upTo;
+    upTo.reserve(targets.size());
     for (const Target& target : targets) upTo.push_back((upTo.empty() ? 0 : upTo.back()) + appealOf(target));
     const double draw = upTo.back() * random_.between(0, 99'999) / 100'000;
     return targets[std::ranges::upper_bound(upTo, draw) - upTo.begin()];
