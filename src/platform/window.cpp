@@ -123,6 +123,12 @@ void Window::prepare(Display& display) {
     surface_->rendererFor(display);
 }
 
+FrameStats Window::presentWhole(Display& display) {
+    const FrameStats stats = surface_->rendererFor(display).draw(pixels(), true);
+    SDL_GL_SwapWindow(surface_->window.get());
+    return stats;
+}
+
 FrameStats Window::present(Display& display) {
     const FrameStats stats = surface_->rendererFor(display).draw(pixels());
     if (!stats.held) SDL_GL_SwapWindow(surface_->window.get());

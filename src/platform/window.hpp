@@ -48,6 +48,8 @@ public:
     // Readies the drawing of this display, so that what it shows from now on is read ahead.
     void prepare(Display& display);
     FrameStats present(Display& display);
+    // The same, but waits for all that the frame shows rather than hold it back.
+    FrameStats presentWhole(Display& display);
     // Draws a frame and reads it back.
     Bitmap capture(Display& display);
     // Only the part of a frame that comes before OpenGL: walking the tree and filling the batches.

@@ -91,14 +91,16 @@ void Patibulo::avanza(int fallos) {
     if (fallos > 2) patibulera_.setAlpha(1);
 
     const Paso& paso = kPasos.at(fallos - 2);
-    app_.manager.to(patibulera_, {.y = paso.patibulera, .alpha = 1, .time = 1000ms, .delay = paso.espera});
+    app_.manager.to(
+        patibulera_,
+        {.y = paso.patibulera + aspecto_.descenso, .alpha = 1, .time = 1000ms, .delay = paso.espera});
     gesticula(paso.gesto);
 }
 
 void Patibulo::decapita(Decapitacion como) {
     app_.manager.cancelTransitions();
     for (const Image& pieza : {base_, cara_, brazoIzquierdo_, brazoDerecho_}) pieza.setAlpha(1);
-    patibulera_.setY(kAlzada);
+    patibulera_.setY(kAlzada + aspecto_.descenso);
 
     app_.manager.after(como.grito, grupo_, [this, victima = como.victima] {
         gesto_.remove();

@@ -12,6 +12,8 @@ using namespace shell::vocabulario;
 
 struct AspectoDePatibulo {
     double base = 0;  // the y of the platform's centre; the face is 12 higher
+    // How much lower every stage of the device hangs, where the platform stands lower than on 320 x 480.
+    double descenso = 0;
     bool arena = true;
     double brazoDerechoCaido = 0;
     bool fundidosDelManager = false;  // a cancel-all stops the face and the arms as they fade in

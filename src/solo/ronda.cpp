@@ -51,7 +51,7 @@ private:
     bool decidida_ = false;
 
     // From the back.
-    Patibulo patibulo_{app_, grupo_, {.base = 0.45 * app_.H}};
+    Patibulo patibulo_{app_, grupo_, {.base = 0.45 * app_.H, .descenso = 0.45 * (app_.H - 480)}};
     Tablero tablero_{app_, grupo_, casillasDe(app_, partida_.palabra.respuesta)};
     Teclado teclado_{app_, grupo_, {}, [this](char32_t tecla) { pulsa(tecla); }};
     Pluma pluma_{app_, grupo_, {.at = {30, 25}}, [this] { usaPluma(); }};

@@ -191,6 +191,7 @@ TEST_F(RenderTest, InterleavedPicturesShareOneDrawCallAndWhatIsOffScreenCostsNon
             {.file = piece % 2 ? "estrella2.png" : "bolita.png", .size = {12, 12}, .at = {piece, piece}});
         stage.rect({.size = {10, 10}, .at = {-50, piece}});
     }
+    window.capture(platform.display);  // which waits for the pictures to be read
     EXPECT_EQ(window.batch(platform.display).drawCalls, 1);
 }
 

@@ -142,7 +142,7 @@ platform::Window& Pilot::window() {
 }
 
 int Pilot::textureCount() {
-    return window().present(platform_->display).textures;
+    return window().presentWhole(platform_->display).textures;
 }
 
 void Pilot::shot(const std::string& path) {

@@ -40,12 +40,13 @@ std::string jobFor(const Picture& picture, int form) {
 }  // namespace
 
 Textures::Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {
-    pictures_.onExpect([this](const Picture& picture) { readAhead(picture); });
+    // The display may outlive its window, or the window its display.
+    pictures_.onExpect([alive = std::weak_ptr(self_)](const Picture& picture) {
+        if (const auto self = alive.lock()) (*self)->readAhead(picture);
+    });
 }
 
-Textures::~Textures() {
-    pictures_.onExpect({});
-}
+Textures::~Textures() = default;
 
 Region Textures::picture(const Picture& picture, Variant variant) {
     if (picture.path.empty()) return {};

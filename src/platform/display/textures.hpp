@@ -101,6 +101,7 @@ private:
     int inkedThisFrame_ = 0;
     bool hurried_ = true;
     std::chrono::steady_clock::time_point frameStart_;
+    std::shared_ptr<Textures*> self_ = std::make_shared<Textures*>(this);
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
 };
