@@ -79,7 +79,8 @@ TEST_F(Avisos, AMessageOfTheGameLeavesByItselfWhateverTheManagerDoes) {
     EXPECT_FALSE(ana.sees("Hola"));
 }
 
-TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaks) {
+TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaksAndLeaveNothing) {
+    const std::size_t antes = app.display.objectCount();
     burbuja("Te voy a//Ganar!");
     EXPECT_TRUE(ana.sees("Te voy a\nGanar!"));
     EXPECT_EQ(sitio("nubecitatxt.png"), Vec(125 * 0.65 / 2, 60));
@@ -91,6 +92,8 @@ TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaks) {
     burbuja("0123456789");
     EXPECT_EQ(ana.count("nubecitatxt.png"), 1);
     EXPECT_EQ(sitio("nubecitatxt.png"), Vec(31.25, 60));
+    ana.wait(3s);
+    EXPECT_EQ(app.display.objectCount(), antes);
 }
 
 }  // namespace
