@@ -98,6 +98,8 @@ void Notificaciones::NEXT() {
 
 void Notificaciones::despliega(const Entrada& entrada) {
     const Group grupo = entrada.grupo;
+    // A screen opened while the banner waited would hide it.
+    grupo.toFront();
     const Group cartel = desplegada_ = grupo.group();
     // Whoever holds the group may remove it at any time.
     cartel.onRemoved([this] { NEXT(); });

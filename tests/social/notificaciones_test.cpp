@@ -1,6 +1,7 @@
 #include "social/notificaciones.hpp"
 
 #include "social/fixture.hpp"
+#include "ui/paneles.hpp"
 
 namespace social::test {
 namespace {
@@ -54,6 +55,16 @@ TEST_F(Avisos, OnlyTheInvitationOnShowCanBeDismissed) {
     ana.wait(3s);
     EXPECT_TRUE(reta("B"));
     EXPECT_TRUE(respuestas.empty());
+}
+
+TEST_F(Avisos, ABannerThatWaitedShowsOverTheScreensOpenedMeanwhile) {
+    invita("A");
+    invita("B");
+    ui::velo(app, app.stage.group(), 0.5);
+    ana.wait(5s);
+    EXPECT_TRUE(reta("B"));
+    ana.press("Entrar");
+    EXPECT_THAT(respuestas, testing::ElementsAre(300));
 }
 
 TEST_F(Avisos, TheQueueMovesOnWhenAScreenTakesBannersWithIt) {
