@@ -77,7 +77,7 @@ private:
             ponBoton({.imagen = "titulotienda.png", .size = {90.45, 24.6}, .at = sitio(100, 130)},
                      Sonido::Madera, [this] { borra(); });
         borrar.face().setRotation(90);
-        borrar.text({.text = "B\nO\nR\nR\nA\nR", .font = fuente, .size = 10.5, .at = {0, 4}});
+        borrar.text({.text = "B\nO\nR\nR\nA\nR", .font = fuente2, .size = 9, .at = {0, 4}});
     }
 
     void ponBuscar() {

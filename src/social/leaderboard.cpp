@@ -72,7 +72,7 @@ void ponFila(App& app, const Group& lista, int puesto, const FilaLider& lider, c
                .middle = true,
                .embossed = true});
     fila.image({.file = ranking.icono, .size = ranking.sizeDeIcono, .at = {0, 5}});
-    ui::creanumeros(ui::formato(lider.puntos), 0.8, fila.group({10, -2}), {1, 0.5, 0});
+    ui::creanumeros(ui::formato(lider.puntos), 0.65, fila.group({9, -2}), {1, 0.5, 0});
 
     ui::pulsable(app, fondo, [&app, id = lider.idlogueo] { perfil::nuevo(app, id); },
                  {.crece = true, .saltarin = marco});

@@ -78,7 +78,7 @@ Notificaciones::Aviso Notificaciones::nuevo(Notificacion notificacion) {
     const Group grupo = app_.stage.group();
     const Tipo tipo = notificacion.tipo;
     if (tipo == Tipo::Burbuja) {
-        ponBurbuja(notificacion);
+        ponBurbuja(notificacion, grupo);
     } else if (tipo == Tipo::Invitacion || tipo == Tipo::Sistema) {
         enEspera_.push_back({std::move(notificacion), grupo});
         NEXT();
@@ -98,6 +98,8 @@ void Notificaciones::NEXT() {
 
 void Notificaciones::despliega(const Entrada& entrada) {
     const Group grupo = entrada.grupo;
+    // A screen opened while the banner waited would hide it.
+    grupo.toFront();
     const Group cartel = desplegada_ = grupo.group();
     // Whoever holds the group may remove it at any time.
     cartel.onRemoved([this] { NEXT(); });
@@ -144,12 +146,14 @@ void Notificaciones::termina(const Group& cartel) {
     NEXT();
 }
 
-void Notificaciones::ponBurbuja(const Notificacion& burbuja) {
-    if (burbuja.propio && burbuja.titulo == "Me Fui!") return;
+// Nobody keeps the empty group of a bubble, so it goes with the bubble rather than pile up on the stage.
+void Notificaciones::ponBurbuja(const Notificacion& burbuja, const Group& vacio) {
+    if (burbuja.propio && burbuja.titulo == "Me Fui!") return vacio.remove();
     ++burbujas_;
     const Group grupo = dibujaBurbuja(app_, burbuja, 20 + 40 * burbujas_);
-    app_.plain.after(3300ms, [this, grupo] {
+    app_.plain.after(3300ms, [this, grupo, vacio] {
         grupo.remove();
+        vacio.remove();
         --burbujas_;
     });
 }

@@ -38,7 +38,8 @@ class Notificaciones {
 public:
     struct Aviso {
         // Where the banner is drawn when its turn comes. It may be moved into a screen's own group; removing
-        // it withdraws the banner, whether on show or still waiting.
+        // it withdraws the banner, whether on show or still waiting. A bubble's stays empty, and goes with
+        // it.
         Group grupo;
         // Ends an invitation that is on show without answering it, and does nothing otherwise.
         Callback descarta;
@@ -59,7 +60,7 @@ private:
     void despliega(const Entrada& entrada);
     void ponRespuestas(const Group& cartel, const Notificacion& invitacion);
     void termina(const Group& cartel);
-    void ponBurbuja(const Notificacion& burbuja);
+    void ponBurbuja(const Notificacion& burbuja, const Group& vacio);
 
     App& app_;
     std::deque<Entrada> enEspera_;

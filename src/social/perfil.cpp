@@ -47,8 +47,9 @@ void ponRetrato(App& app, const Group& ficha, const std::string& id) {
     app.MASTER.fotos.pon(ficha, {.id = id, .lado = 52, .at = at});
 }
 
+// A long name keeps clear of the cross in the corner.
 void ponNombre(const Group& ficha, const std::string& nombre, std::int64_t palabras) {
-    ficha.text({.text = nombre, .font = fuente2, .size = 13, .at = {0, -97}, .maxWidth = 240});
+    ficha.text({.text = nombre, .font = fuente2, .size = 13, .at = {0, -97}, .maxWidth = 222});
     ficha.text({.text = "Ha visto " + ui::formato(palabras) + " palabras.",
                 .font = fuente2,
                 .size = 8,

@@ -1,6 +1,7 @@
 #include "social/notificaciones.hpp"
 
 #include "social/fixture.hpp"
+#include "ui/paneles.hpp"
 
 namespace social::test {
 namespace {
@@ -56,6 +57,16 @@ TEST_F(Avisos, OnlyTheInvitationOnShowCanBeDismissed) {
     EXPECT_TRUE(respuestas.empty());
 }
 
+TEST_F(Avisos, ABannerThatWaitedShowsOverTheScreensOpenedMeanwhile) {
+    invita("A");
+    invita("B");
+    ui::velo(app, app.stage.group(), 0.5);
+    ana.wait(5s);
+    EXPECT_TRUE(reta("B"));
+    ana.press("Entrar");
+    EXPECT_THAT(respuestas, testing::ElementsAre(300));
+}
+
 TEST_F(Avisos, TheQueueMovesOnWhenAScreenTakesBannersWithIt) {
     const Group pantalla = app.stage.group();
     pantalla.insert(invita("A").grupo);
@@ -79,7 +90,8 @@ TEST_F(Avisos, AMessageOfTheGameLeavesByItselfWhateverTheManagerDoes) {
     EXPECT_FALSE(ana.sees("Hola"));
 }
 
-TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaks) {
+TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaksAndLeaveNothing) {
+    const std::size_t antes = app.display.objectCount();
     burbuja("Te voy a//Ganar!");
     EXPECT_TRUE(ana.sees("Te voy a\nGanar!"));
     EXPECT_EQ(sitio("nubecitatxt.png"), Vec(125 * 0.65 / 2, 60));
@@ -91,6 +103,8 @@ TEST_F(Avisos, BubblesStackOnTheirOwnSidesAndDrawTheirLineBreaks) {
     burbuja("0123456789");
     EXPECT_EQ(ana.count("nubecitatxt.png"), 1);
     EXPECT_EQ(sitio("nubecitatxt.png"), Vec(31.25, 60));
+    ana.wait(3s);
+    EXPECT_EQ(app.display.objectCount(), antes);
 }
 
 }  // namespace

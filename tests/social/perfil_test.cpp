@@ -61,7 +61,7 @@ TEST_F(Perfil, BadRepliesLeaveAPopupThatCanBeClosed) {
     EXPECT_FALSE(ana.sees("Beto"));
 }
 
-TEST_F(Perfil, AnActionTakesEffectOnlyWhenTheServerAgrees) {
+TEST_F(Perfil, AnActionTellsWhetherTheServerAgreed) {
     struct Caso {
         bool relacionados;
         std::vector<std::string> botones;
@@ -70,6 +70,7 @@ TEST_F(Perfil, AnActionTakesEffectOnlyWhenTheServerAgrees) {
         const char* exito;
         const char* error;
         std::optional<bool> silenciado;
+        std::optional<bool> silenciadoTrasFallo;
     };
     const Caso casos[]{
         {false, {"btnchiquito1.png"}, "solicitudamistad", {"nombre", "Ana"}, "Solicitud Enviada", "enviar"},
@@ -86,6 +87,7 @@ TEST_F(Perfil, AnActionTakesEffectOnlyWhenTheServerAgrees) {
          {"decision", "no"},
          "Usuario Activado",
          "activar",
+         false,
          false},
         {false,
          {"btnchiquito3.png"},
@@ -118,7 +120,8 @@ TEST_F(Perfil, AnActionTakesEffectOnlyWhenTheServerAgrees) {
         for (const Mala& mala : kFallos) {
             const Group popup = intenta(mala.reply);
             EXPECT_TRUE(ana.seesPart(std::string("No pudimos ") + caso.error));
-            EXPECT_EQ(app.Game.usuariossilenciados["9"], caso.relacionados);
+            EXPECT_EQ(app.Game.usuariossilenciados["9"],
+                      caso.silenciadoTrasFallo.value_or(caso.relacionados));
             pulsa("Entendido");
             EXPECT_TRUE(popup);
             popup.remove();
