@@ -1,5 +1,6 @@
 #include "progression/escaparate.hpp"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/core.h>
@@ -47,6 +48,14 @@ const Estilo& estiloDe(Tipo tipo) {
     return tipo == Tipo::Cara ? kEstiloDeCaras : kEstiloDePatibuleras;
 }
 
+// The rows fill a screen up to this height; a taller one spreads them over the room it has left.
+constexpr double kAltoQueLlenan = 568;
+
+double altoDeFila(const App& app, const Estilo& estilo, int fila) {
+    const double sobra = std::max(0.0, app.H - kAltoQueLlenan);
+    return estilo.filas.at(fila) + (fila + 1) * sobra / 3;
+}
+
 struct Sitio {
     Vec centro;
     Vec marca;  // where the lock or the selection mark goes
@@ -55,19 +64,21 @@ struct Sitio {
 Sitio sitioDe(const App& app, const ElementoDesbloqueable& elemento) {
     const int indice = elemento.slot - 1;
     if (elemento.tipo == Tipo::Cara) {
-        const Vec centro{app.margen.x + 40 + 80 * (indice % 4), kEstiloDeCaras.filas.at(indice / 4)};
+        const Vec centro{app.margen.x + 40 + 80 * (indice % 4), altoDeFila(app, kEstiloDeCaras, indice / 4)};
         return {centro, centro + Vec{20, 20}};
     }
     constexpr std::array<double, shell::kPatibuleras> kX{70, 160, 250, 100, 210};
     constexpr std::array<double, shell::kPatibuleras> kDesvio{7, 0, 4, 2, 8};
-    const Vec centro{kX.at(indice) * app.ratiox, kEstiloDePatibuleras.filas.at(indice / 3)};
+    const Vec centro{kX.at(indice) * app.ratiox, altoDeFila(app, kEstiloDePatibuleras, indice / 3)};
     return {centro, centro + Vec{kDesvio.at(indice), -50}};
 }
 
 class Escaparate {
 public:
     Escaparate(App& app, const Group& vista, Tipo tipo) : app_(app), vista_(vista), estilo_(estiloDe(tipo)) {
-        for (const double fila : estilo_.filas) ponEstante(fila + estilo_.sizeDelMarco.h / 2 - 2);
+        for (int fila = 0; fila < static_cast<int>(estilo_.filas.size()); ++fila) {
+            ponEstante(altoDeFila(app, estilo_, fila) + estilo_.sizeDelMarco.h / 2 - 2);
+        }
         for (const ElementoDesbloqueable& elemento : kElementos) {
             if (elemento.tipo == tipo) ponCasilla(elemento);
         }
