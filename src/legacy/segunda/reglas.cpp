@@ -48,8 +48,8 @@ class Columna {
 public:
     explicit Columna(const Group& grupo) : grupo_(grupo) {}
 
-    Text pon(TextDesc texto, int puestos = 1) {
-        const Text pieza = grupo_.text(std::move(texto));
+    Text pon(const TextDesc& texto, int puestos = 1) {
+        const Text pieza = grupo_.text(texto);
         const double medio = pieza.height() / 2;
         const double y = std::max(puesto_ + kPuesto, suelo_ + kAire + medio);
         pieza.setY(y);
