@@ -84,7 +84,10 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
               .bottom = faded(fill.bottom.value_or(object.color), alpha),
               .divisions = warped(fill.corners) ? kWarpDivisions : 1};
     const Bounds seen = overlap(boundsOf(quad.corners), clip);
-    if (seen.empty()) return;
+    if (seen.empty()) {
+        if (fill.picture) readAheadNear(object, toScreen, boundsOf(quad.corners), clip);
+        return;
+    }
     if (fill.picture && !bindPicture(quad, object, toScreen)) return;
     if (!bindEffect(quad, object)) return;
 
@@ -92,6 +95,17 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
     quad.material.opaque = opaque;
     if (opaque && toScreen.xAxis.y == 0 && quad.divisions == 1) hideBehind(seen);
     add(quad);
+}
+
+// What a scroll or a slide is about to bring into view is read before it comes.
+void Batcher::readAheadNear(const Object& object, const Transform& toScreen, const Bounds& box,
+                            const Bounds& clip) {
+    const Size reach = scene_.size;
+    const Bounds near{clip.left - reach.w, clip.top - reach.h, clip.right + reach.w, clip.bottom + reach.h};
+    if (overlap(box, near).empty()) return;
+    Bounds part{0, 0, 1, 1};
+    const auto [rendering, variant] = useOf(object, toScreen, part);
+    textures_.readAhead(rendering, variant);
 }
 
 // Saves drawing the backdrops under an opaque rectangle that covers the screen from some height down.
@@ -107,17 +121,21 @@ void Batcher::hideBehind(const Bounds& cover) {
     }
 }
 
-Region Batcher::regionFor(const Picture& picture, Size drawn, Variant variant) {
+Batcher::Use Batcher::useOf(const Picture& picture, Size drawn, Variant variant) const {
     const Size needed = drawn * scene_.density;
     const Picture& rendering = picture.renderingFor(needed);
     variant.halvings = halvingsFor(rendering.pixels, needed);
-    return textures_.picture(rendering, variant);
+    return {rendering, variant};
 }
 
-bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {
+Region Batcher::regionFor(const Picture& picture, Size drawn, Variant variant) {
+    const auto [rendering, prepared] = useOf(picture, drawn, variant);
+    return textures_.picture(rendering, prepared);
+}
+
+Batcher::Use Batcher::useOf(const Object& object, const Transform& toScreen, Bounds& part) const {
     const Fill& fill = *object.fill;
     const Picture& picture = *fill.picture;
-    Bounds part{0, 0, 1, 1};
     if (fill.frame && picture.natural.w > 0) {
         part = {fill.frame->left / picture.natural.w, fill.frame->top / picture.natural.h,
                 fill.frame->right / picture.natural.w, fill.frame->bottom / picture.natural.h};
@@ -125,7 +143,13 @@ bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toS
     // The floor keeps a picture that grows from nothing from being prepared at every size on the way.
     const double scale = std::max(0.5, std::hypot(toScreen.xAxis.x, toScreen.xAxis.y));
     const Size whole{object.size.w / part.width(), object.size.h / part.height()};
-    const Region region = regionFor(picture, whole * scale, {.grey = fill.grey, .blur = fill.blur});
+    return useOf(picture, whole * scale, {.grey = fill.grey, .blur = fill.blur});
+}
+
+bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {
+    Bounds part{0, 0, 1, 1};
+    const auto [rendering, variant] = useOf(object, toScreen, part);
+    const Region region = textures_.picture(rendering, variant);
     const Vec from = pointIn(region.uv, {part.left, part.top});
     const Vec to = pointIn(region.uv, {part.right, part.bottom});
     quad.material.texture = region.texture;

@@ -63,7 +63,17 @@ private:
 
     void addFill(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);
     void addLabel(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);
+    // The rendering of a picture, and how to prepare it, for being drawn so large.
+    struct Use {
+        const Picture& rendering;
+        Variant variant;
+    };
+    Use useOf(const Picture& picture, Size drawn, Variant variant) const;
+    // The same for an object that shows a picture; `part` becomes the part of it that is shown.
+    Use useOf(const Object& object, const Transform& toScreen, Bounds& part) const;
     Region regionFor(const Picture& picture, Size drawn, Variant variant);
+    void readAheadNear(const Object& object, const Transform& toScreen, const Bounds& box,
+                       const Bounds& clip);
     bool bindPicture(Quad& quad, const Object& object, const Transform& toScreen);
     bool bindEffect(Quad& quad, const Object& object);
     void hideBehind(const Bounds& cover);

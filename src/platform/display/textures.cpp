@@ -33,6 +33,10 @@ std::optional<Bitmap> prepared(const std::string& path, Variant variant) {
     return bitmap;
 }
 
+int formOf(Variant variant) {
+    return variant.halvings << 3 | variant.grey << 2 | variant.blur << 1 | int{variant.mask};
+}
+
 std::string jobFor(const Picture& picture, int form) {
     return picture.path + '#' + std::to_string(form);
 }
@@ -42,7 +46,7 @@ std::string jobFor(const Picture& picture, int form) {
 Textures::Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures), fonts_(fonts) {
     // The display may outlive its window, or the window its display.
     pictures_.onExpect([alive = std::weak_ptr(self_)](const Picture& picture) {
-        if (const auto self = alive.lock()) (*self)->readAhead(picture);
+        if (const auto self = alive.lock()) (*self)->readAhead(picture, {});
     });
 }
 
@@ -50,7 +54,7 @@ Textures::~Textures() = default;
 
 Region Textures::picture(const Picture& picture, Variant variant) {
     if (picture.path.empty()) return {};
-    const int form = variant.halvings << 3 | variant.grey << 2 | variant.blur << 1 | int{variant.mask};
+    const int form = formOf(variant);
     if (const auto found = loaded_.find({&picture, form}); found != loaded_.end()) {
         found->second.lastUse = frame_;
         return found->second.region;
@@ -152,11 +156,6 @@ Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     return region;
 }
 
-bool Textures::holds(const Picture& picture) const {
-    const auto variant = loaded_.lower_bound({&picture, 0});
-    return variant != loaded_.end() && variant->first.first == &picture;
-}
-
 void Textures::beginFrame(bool hurried) {
     hurried_ = hurried;
     frameStart_ = std::chrono::steady_clock::now();
@@ -165,13 +164,13 @@ void Textures::beginFrame(bool hurried) {
     pendingThisFrame_ = 0;
 }
 
-void Textures::readAhead(const Picture& picture) {
+void Textures::readAhead(const Picture& picture, Variant variant) {
     // Small ones are quick to read when they are drawn, and take less memory meanwhile.
     const bool large = std::max(picture.pixels.w, picture.pixels.h) > kLargestShared;
-    if (picture.path.empty() || !large || holds(picture)) return;
+    if (picture.path.empty() || !large || loaded_.contains({&picture, formOf(variant)})) return;
     decoder_.start(
-        jobFor(picture, 0), picture.pixels.w * picture.pixels.h,
-        [path = picture.path] { return prepared(path, {}); }, true);
+        jobFor(picture, formOf(variant)), picture.pixels.w * picture.pixels.h,
+        [path = picture.path, variant] { return prepared(path, variant); }, true);
 }
 
 void Textures::endFrame() {

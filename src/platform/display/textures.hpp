@@ -43,6 +43,8 @@ public:
     Textures& operator=(const Textures&) = delete;
 
     Region picture(const Picture& picture, Variant variant);
+    // Starts reading a picture that is likely to be drawn soon, unless it is on the card already.
+    void readAhead(const Picture& picture, Variant variant);
     Region text(const std::shared_ptr<const TextLayout>& layout);
 
     void beginFrame(bool hurried);
@@ -81,8 +83,6 @@ private:
     };
     using PictureKey = std::pair<const Picture*, int>;
 
-    bool holds(const Picture& picture) const;
-    void readAhead(const Picture& picture);
     PictureEntry place(const Picture& picture, Variant variant, std::optional<Bitmap> bitmap);
     Region pack(Bitmap bitmap);
     unsigned newTexture(Bitmap bitmap);
