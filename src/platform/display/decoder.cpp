@@ -55,12 +55,12 @@ void Decoder::forgetGuess(const std::string& key) {
     const std::scoped_lock lock(mutex_);
     const auto job = jobs_.find(key);
     if (job == jobs_.end() || !job->second.ahead) return;
-    if (job->second.done || job->second.work) {
-        std::erase(waiting_, key);
-        jobs_.erase(job);
-    } else {
+    if (job->second.started && !job->second.done) {
         job->second.unwanted = true;
+        return;
     }
+    std::erase(waiting_, key);
+    jobs_.erase(job);
 }
 
 void Decoder::awaitProgress() {
@@ -78,23 +78,21 @@ void Decoder::forgetUnclaimed() {
 void Decoder::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (queued_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-        const std::string key = std::move(waiting_.front());
+        const auto job = jobs_.find(waiting_.front());
         waiting_.pop_front();
-        Work work = std::move(jobs_.at(key).work);
+        job->second.started = true;
         ++working_;
         lock.unlock();
-        std::optional<Bitmap> bitmap = work();
+        std::optional<Bitmap> bitmap = job->second.work();
         lock.lock();
         --working_;
         ++finished_;
-        // It may have been forgotten meanwhile, and asked for again.
-        if (const auto job = jobs_.find(key); job != jobs_.end() && !job->second.done && !job->second.work) {
-            if (job->second.unwanted) {
-                jobs_.erase(job);
-            } else {
-                job->second.bitmap = std::move(bitmap);
-                job->second.done = true;
-            }
+        // Nothing else takes a job away while it is being done.
+        if (job->second.unwanted) {
+            jobs_.erase(job);
+        } else {
+            job->second.bitmap = std::move(bitmap);
+            job->second.done = true;
         }
         done_.notify_all();
     }

@@ -45,6 +45,7 @@ private:
         std::optional<Bitmap> bitmap;
         double pixels = 0;
         int frames = 0;
+        bool started = false;  // a worker has it; it stays until done
         bool done = false;
         bool ahead = false;
         bool unwanted = false;
