@@ -16,10 +16,6 @@ using namespace shell::vocabulario;
 using solo::Eleccion;
 
 constexpr double kFilaDeBotones = 147;  // below the centre
-constexpr double kAltoDelPapiro = 370.5;
-constexpr double kEnrollado = 340;  // of the papyrus's height, rolled up at first
-constexpr Millis kEsperaDePapiro = 300ms;
-constexpr Millis kDespliegue = 750ms;
 constexpr Size kCajaDeDefinicion{230, 176};
 constexpr Millis kTextos = 200ms;
 constexpr Millis kBotones = 2000ms;
@@ -36,17 +32,6 @@ struct Salida {
 constexpr std::array<Salida, 3> kSalidas{{{Eleccion::Menu, "menu.png", "menu0.png", -70, 300ms, 600ms},
                                           {Eleccion::Tienda, "tienda.png", "tienda0.png", 0, 100ms, 400ms},
                                           {Eleccion::Siguiente, "play.png", "play0.png", 70, 0ms, 200ms}}};
-
-// What is written on the papyrus unrolls with it, so that nothing shows beyond the rolled-up sheet.
-Group desenrollaEscrito(App& app, const Group& grupo) {
-    const Vec cima{0, app.centro.y - kAltoDelPapiro / 2};
-    const Group hoja = grupo.group(cima);
-    hoja.setScale({1, 1 - kEnrollado / kAltoDelPapiro});
-    hoja.setAlpha(0.01);
-    app.manager.to(hoja, {.yScale = 1, .time = kDespliegue, .delay = kEsperaDePapiro});
-    app.manager.to(hoja, {.alpha = 1, .time = kDespliegue / 3, .delay = kEsperaDePapiro});
-    return hoja.group(cima * -1);
-}
 
 void ponPalabra(const Group& textos, const std::string& palabra, const std::string& definicion) {
     // Any higher, the title would run into the roller and the word into the title.
@@ -120,7 +105,7 @@ Group nuevo(App& app, const solo::AlElegir& alElegir, const std::string& palabra
     ui::velo(app, grupo, 0.75);
     const Image papiro = solo::desenrollaPapiro(app, grupo);
     papiro.setAlpha(0);
-    const Group textos = desenrollaEscrito(app, grupo).group({app.centro.x, app.margen.y});
+    const Group textos = solo::desenrollaEscrito(app, grupo).group({app.centro.x, app.margen.y});
     for (const Salida& salida : kSalidas) ponBoton(app, grupo, salida, alElegir);
 
     solo::anotaProgreso(app);

@@ -23,6 +23,16 @@ Image desenrollaPapiro(App& app, const Group& grupo) {
     return papiro;
 }
 
+Group desenrollaEscrito(App& app, const Group& grupo) {
+    const Vec cima{0, app.centro.y - kPapiro.h / 2};
+    const Group hoja = grupo.group(cima);
+    hoja.setScale({1, 1 - kEnrollado / kPapiro.h});
+    hoja.setAlpha(0.01);
+    app.manager.to(hoja, {.yScale = 1, .time = kDespliegue, .delay = kEsperaDePapiro});
+    app.manager.to(hoja, {.alpha = 1, .time = kDespliegue / 3, .delay = kEsperaDePapiro});
+    return hoja.group(cima * -1);
+}
+
 void anotaProgreso(App& app, std::optional<std::int64_t> otroxp) {
     progression::unlocks::nuevo(app, app.Game.xp, app.Game.nivel);
     if (!app.Game.idusuario) {
@@ -35,17 +45,6 @@ void anotaProgreso(App& app, std::optional<std::int64_t> otroxp) {
 
 namespace perdio {
 namespace {
-
-// A group in the screen's coordinates for what is written on the papyrus, which unrolls with it.
-Group desenrollaEscrito(App& app, const Group& grupo) {
-    const Vec cima{0, app.centro.y - kPapiro.h / 2};
-    const Group hoja = grupo.group(cima);
-    hoja.setScale({1, 1 - kEnrollado / kPapiro.h});
-    hoja.setAlpha(0.01);
-    app.manager.to(hoja, {.yScale = 1, .time = kDespliegue, .delay = kEsperaDePapiro});
-    app.manager.to(hoja, {.alpha = 1, .time = kDespliegue / 3, .delay = kEsperaDePapiro});
-    return hoja.group(cima * -1);
-}
 
 void ponTitulo(App& app, const Group& grupo, const std::string& respuesta) {
     const Vec titulo = app.centro - Vec{0, 155};

@@ -15,6 +15,8 @@ using AlElegir = std::function<void(Eleccion)>;
 
 // The papyrus at the screen's centre, rolled up; it unrolls on the manager.
 Image desenrollaPapiro(App& app, const Group& grupo);
+// A group in the screen's coordinates for what is written on that papyrus, which unrolls with it.
+Group desenrollaEscrito(App& app, const Group& grupo);
 
 // What follows a gain of XP: the level-up step and, for a logged-in player, the score and the record's
 // upload.
