@@ -42,15 +42,14 @@ public:
 
     void preload(const std::string& file) override {
         if (!files_.exists(file, Folder::Resources)) return console_.reportMissing(file);
+        if (!speaker_) return;
         // Reading a whole file for its length would hold up the frame that first plays it.
-        const auto measure = [this, file] {
-            const auto duration = detail::mp3Duration(files_.read(file, Folder::Resources).value_or(""));
-            const std::scoped_lock lock(durationsMutex_);
-            durations_.try_emplace(file, duration);
-        };
-        if (!speaker_) return measure();
-        speaker_->postWhenIdle([measure, path = pathOf(file)](Mixer& mixer) {
-            measure();
+        speaker_->postWhenIdle([this, file, path = pathOf(file)](Mixer& mixer) {
+            const auto duration = measured(file);
+            {
+                const std::scoped_lock lock(durationsMutex_);
+                durations_.try_emplace(file, duration);
+            }
             mixer.preload(path);
         });
     }
@@ -108,8 +107,12 @@ private:
     std::optional<Millis> durationOf(const std::string& file) {
         const std::scoped_lock lock(durationsMutex_);
         const auto [entry, isNew] = durations_.try_emplace(file);
-        if (isNew) entry->second = detail::mp3Duration(files_.read(file, Folder::Resources).value_or(""));
+        if (isNew) entry->second = measured(file);
         return entry->second;
+    }
+
+    std::optional<Millis> measured(const std::string& file) const {
+        return detail::mp3Duration(files_.read(file, Folder::Resources).value_or(""));
     }
 
     std::string pathOf(const std::string& file) const { return files_.path(file, Folder::Resources).value(); }
