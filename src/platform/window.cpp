@@ -73,6 +73,12 @@ struct Window::Surface {
         return *renderer;
     }
 
+    FrameStats show(Display& display, Size pixels, bool whole) {
+        const FrameStats stats = rendererFor(display).draw(pixels, whole);
+        if (!stats.held) SDL_GL_SwapWindow(window.get());
+        return stats;
+    }
+
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
@@ -124,15 +130,11 @@ void Window::prepare(Display& display) {
 }
 
 FrameStats Window::presentWhole(Display& display) {
-    const FrameStats stats = surface_->rendererFor(display).draw(pixels(), true);
-    SDL_GL_SwapWindow(surface_->window.get());
-    return stats;
+    return surface_->show(display, pixels(), true);
 }
 
 FrameStats Window::present(Display& display) {
-    const FrameStats stats = surface_->rendererFor(display).draw(pixels());
-    if (!stats.held) SDL_GL_SwapWindow(surface_->window.get());
-    return stats;
+    return surface_->show(display, pixels(), false);
 }
 
 FrameStats Window::batch(Display& display) {

@@ -26,9 +26,8 @@ bool savePng(const Bitmap& bitmap, const std::string& path);
 struct FrameStats {
     int drawCalls = 0;
     int textures = 0;
-    int picturesLoaded = 0;  // in this very frame
-    int pending = 0;         // pictures still being read, and texts still to be inked
-    bool held = false;       // not drawn, for want of those
+    int pending = 0;    // pictures still being read, and texts still to be inked
+    bool held = false;  // not drawn, for want of those
 };
 
 class Window {
@@ -44,9 +43,9 @@ public:
     // From the window's own coordinates, as the mouse gives them, to the display's logical units.
     Vec toLogical(Vec point, const Display& display) const;
 
-    // Draws a frame and shows it. A window serves one display for all its life.
     // Readies the drawing of this display, so that what it shows from now on is read ahead.
     void prepare(Display& display);
+    // Draws a frame and shows it. A window serves one display for all its life.
     FrameStats present(Display& display);
     // The same, but waits for all that the frame shows rather than hold it back.
     FrameStats presentWhole(Display& display);

@@ -124,7 +124,6 @@ FrameStats Renderer::batch(bool hurried) {
     textures_.endFrame();
     return {.drawCalls = static_cast<int>(batcher_.batches().size()),
             .textures = textures_.count(),
-            .picturesLoaded = textures_.loadedThisFrame(),
             .pending = textures_.pendingThisFrame()};
 }
 

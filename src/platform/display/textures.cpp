@@ -77,7 +77,6 @@ Region Textures::picture(const Picture& picture, Variant variant) {
 
 Textures::PictureEntry Textures::place(const Picture& picture, Variant variant,
                                        std::optional<Bitmap> bitmap) {
-    ++loadedThisFrame_;
     if (!bitmap) {
         pictures_.reportUnreadable(picture);
         return {};
@@ -160,7 +159,6 @@ void Textures::beginFrame(bool hurried) {
     hurried_ = hurried;
     frameStart_ = std::chrono::steady_clock::now();
     inkedThisFrame_ = 0;
-    loadedThisFrame_ = 0;
     pendingThisFrame_ = 0;
 }
 

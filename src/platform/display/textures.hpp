@@ -53,7 +53,6 @@ public:
     // Waits for one more picture to be read, if any is being read.
     void awaitReading() { decoder_.awaitProgress(); }
     int count() const;
-    int loadedThisFrame() const { return loadedThisFrame_; }
     int pendingThisFrame() const { return pendingThisFrame_; }
 
 private:
@@ -96,7 +95,6 @@ private:
     std::vector<Page> pages_;
     std::vector<Upload> uploads_;
     Decoder decoder_;
-    int loadedThisFrame_ = 0;
     int pendingThisFrame_ = 0;
     int inkedThisFrame_ = 0;
     bool hurried_ = true;
