@@ -83,9 +83,10 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
               .top = faded(object.color, alpha),
               .bottom = faded(fill.bottom.value_or(object.color), alpha),
               .divisions = warped(fill.corners) ? kWarpDivisions : 1};
-    const Bounds seen = overlap(boundsOf(quad.corners), clip);
+    const Bounds box = boundsOf(quad.corners);
+    const Bounds seen = overlap(box, clip);
     if (seen.empty()) {
-        if (fill.picture) readAheadNear(object, toScreen, boundsOf(quad.corners), clip);
+        if (fill.picture) readAheadNear(object, toScreen, box, clip);
         return;
     }
     if (fill.picture && !bindPicture(quad, object, toScreen)) return;
@@ -103,9 +104,8 @@ void Batcher::readAheadNear(const Object& object, const Transform& toScreen, con
     const Size reach = scene_.size;
     const Bounds near{clip.left - reach.w, clip.top - reach.h, clip.right + reach.w, clip.bottom + reach.h};
     if (overlap(box, near).empty()) return;
-    Bounds part{0, 0, 1, 1};
-    const auto [rendering, variant] = useOf(object, toScreen, part);
-    textures_.readAhead(rendering, variant);
+    const Use use = useOf(object, toScreen);
+    textures_.readAhead(use.rendering, use.variant);
 }
 
 // Saves drawing the backdrops under an opaque rectangle that covers the screen from some height down.
@@ -129,13 +129,14 @@ Batcher::Use Batcher::useOf(const Picture& picture, Size drawn, Variant variant)
 }
 
 Region Batcher::regionFor(const Picture& picture, Size drawn, Variant variant) {
-    const auto [rendering, prepared] = useOf(picture, drawn, variant);
-    return textures_.picture(rendering, prepared);
+    const Use use = useOf(picture, drawn, variant);
+    return textures_.picture(use.rendering, use.variant);
 }
 
-Batcher::Use Batcher::useOf(const Object& object, const Transform& toScreen, Bounds& part) const {
+Batcher::Use Batcher::useOf(const Object& object, const Transform& toScreen) const {
     const Fill& fill = *object.fill;
     const Picture& picture = *fill.picture;
+    Bounds part{0, 0, 1, 1};
     if (fill.frame && picture.natural.w > 0) {
         part = {fill.frame->left / picture.natural.w, fill.frame->top / picture.natural.h,
                 fill.frame->right / picture.natural.w, fill.frame->bottom / picture.natural.h};
@@ -143,12 +144,13 @@ Batcher::Use Batcher::useOf(const Object& object, const Transform& toScreen, Bou
     // The floor keeps a picture that grows from nothing from being prepared at every size on the way.
     const double scale = std::max(0.5, std::hypot(toScreen.xAxis.x, toScreen.xAxis.y));
     const Size whole{object.size.w / part.width(), object.size.h / part.height()};
-    return useOf(picture, whole * scale, {.grey = fill.grey, .blur = fill.blur});
+    Use use = useOf(picture, whole * scale, {.grey = fill.grey, .blur = fill.blur});
+    use.part = part;
+    return use;
 }
 
 bool Batcher::bindPicture(Quad& quad, const Object& object, const Transform& toScreen) {
-    Bounds part{0, 0, 1, 1};
-    const auto [rendering, variant] = useOf(object, toScreen, part);
+    const auto [rendering, variant, part] = useOf(object, toScreen);
     const Region region = textures_.picture(rendering, variant);
     const Vec from = pointIn(region.uv, {part.left, part.top});
     const Vec to = pointIn(region.uv, {part.right, part.bottom});

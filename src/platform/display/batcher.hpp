@@ -67,10 +67,10 @@ private:
     struct Use {
         const Picture& rendering;
         Variant variant;
+        Bounds part{0, 0, 1, 1};  // of the picture, that is shown
     };
     Use useOf(const Picture& picture, Size drawn, Variant variant) const;
-    // The same for an object that shows a picture; `part` becomes the part of it that is shown.
-    Use useOf(const Object& object, const Transform& toScreen, Bounds& part) const;
+    Use useOf(const Object& object, const Transform& toScreen) const;
     Region regionFor(const Picture& picture, Size drawn, Variant variant);
     void readAheadNear(const Object& object, const Transform& toScreen, const Bounds& box,
                        const Bounds& clip);

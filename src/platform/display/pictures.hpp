@@ -1,4 +1,4 @@
-// The picture files that the display has been asked for. Their pixels are read only when first drawn.
+// The picture files that the display has been asked for. Their pixels are read by whoever draws them.
 #pragma once
 
 #include <functional>
