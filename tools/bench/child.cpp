@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -38,6 +39,14 @@ std::string readToEnd(int descriptor) {
     return text;
 }
 
+// The moment that the first-frame module printed, in milliseconds on the monotonic clock.
+double firstFrameMoment(const std::string& output) {
+    constexpr std::string_view kMark = "\nfirst frame ";
+    const std::size_t at = output.rfind(kMark);
+    if (at == std::string::npos) throw std::runtime_error("the program showed no frame");
+    return std::stod(output.substr(at + kMark.size())) * 1e3;
+}
+
 }  // namespace
 
 Finished runChild(std::vector<std::string> command, Until until) {
@@ -55,7 +64,9 @@ Finished runChild(std::vector<std::string> command, Until until) {
     if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || status != 0) {
         throw std::runtime_error(command.front() + " failed");
     }
-    return {std::move(output), watch.millis(), static_cast<double>(usage.ru_maxrss) / 1024};
+    const double millis =
+        until == Until::FirstFrame ? watch.millisUntil(firstFrameMoment(output)) : watch.millis();
+    return {std::move(output), millis, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 }  // namespace bench

@@ -8,7 +8,7 @@ namespace bench {
 
 struct Finished {
     std::string output;
-    double millis = 0;  // from its start to its end
+    double millis = 0;  // from its start to its end, or to its first frame
     double peakMegabytes = 0;
 };
 

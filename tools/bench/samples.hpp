@@ -15,17 +15,19 @@ public:
 
     explicit Stopwatch(clockid_t clock = kWall) : clock_(clock) {}
 
-    double millis() const { return now() - start_; }
+    double millis() const { return now(clock_) - start_; }
+    // Up to a moment on the same clock, in milliseconds.
+    double millisUntil(double moment) const { return moment - start_; }
 
-private:
-    double now() const {
+    static double now(clockid_t clock) {
         timespec time{};
-        ::clock_gettime(clock_, &time);
+        ::clock_gettime(clock, &time);
         return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
     }
 
+private:
     clockid_t clock_;
-    double start_ = now();
+    double start_ = now(clock_);
 };
 
 class Samples {
