@@ -1,7 +1,9 @@
-# Every .cpp in the current folder and below it, except a program's main.cpp.
+# Every .cpp in the current folder and below it, except a program's main.cpp and what lies in modules/, which
+# are libraries of their own.
 function(_folder_sources out)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/modules/")
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -1,94 +1,84 @@
 #include "platform/web.hpp"
 
-#include <algorithm>
-#include <list>
+#include <chrono>
+#include <future>
 
-#include "platform/web/transfer.hpp"
+#include "platform/disk.hpp"
+#include "platform/modules.hpp"
 
 namespace platform {
 namespace {
 
-class CurlClient final : public WebClient {
+// Every request fails, as with no connection.
+class UnreachableClient final : public WebClient {
 public:
-    ~CurlClient() override {
-        for (Call& call : calls_) detach(call);
-    }
-
-    void send(WebRequest request, WebListener listener) override {
-        Call& call = calls_.emplace_back(std::move(request), std::move(listener));
-        CURL* handle = call.transfer.handle();
-        if (!handle || curl_multi_add_handle(multi(), handle) != CURLM_OK) call.result = CURLE_FAILED_INIT;
+    void send(WebRequest /*request*/, WebListener listener) override {
+        failing_.push_back(std::move(listener));
     }
 
     void poll() override {
-        if (calls_.empty()) return;
-        perform();
-        // Listeners send new requests, so none runs while the list is being walked.
-        for (const auto& [listener, event] : takeEvents()) {
-            if (listener) listener(event);
+        for (const WebListener& listener : std::exchange(failing_, {})) {
+            if (listener) listener({.error = true});
         }
     }
 
-    bool busy() const override { return !calls_.empty(); }
+    bool busy() const override { return !failing_.empty(); }
 
 private:
-    struct Call {
-        Call(WebRequest request, WebListener heard)
-            : transfer(std::move(request)), listener(std::move(heard)) {}
+    std::vector<WebListener> failing_;
+};
 
-        detail::Transfer transfer;
-        WebListener listener;
-        std::optional<CURLcode> result;
-    };
-    using Deliveries = std::vector<std::pair<WebListener, WebEvent>>;
-
-    CURLM* multi() {
-        if (!multi_) multi_.reset(curl_multi_init());
-        return multi_.get();
-    }
-
-    void perform() {
-        int count = 0;
-        curl_multi_perform(multi(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi(), &count)) {
-            const auto call = std::ranges::find(calls_, message->easy_handle,
-                                                [](const Call& each) { return each.transfer.handle(); });
-            if (message->msg == CURLMSG_DONE && call != calls_.end()) call->result = message->data.result;
+// The network library is loaded on a thread of its own, so that neither the start nor the first frame waits
+// for it. What is sent meanwhile waits, in its order.
+class LateClient final : public WebClient {
+public:
+    void send(WebRequest request, WebListener listener) override {
+        // As the file is now, however long the library takes.
+        if (!request.uploadPath.empty()) {
+            std::optional<std::string> bytes = readFile(std::exchange(request.uploadPath, {}));
+            if (!bytes) return refused_.send(std::move(request), std::move(listener));
+            request.body = std::move(*bytes);
         }
+        waiting_.emplace_back(std::move(request), std::move(listener));
+        if (ready()) sendWaiting();
     }
 
-    Deliveries takeEvents() {
-        Deliveries deliveries;
-        for (Call& call : calls_) {
-            while (auto event = call.transfer.progress()) deliveries.emplace_back(call.listener, *event);
-            if (!call.result) continue;
-            detach(call);
-            deliveries.emplace_back(std::move(call.listener), call.transfer.finish(*call.result));
+    void poll() override {
+        refused_.poll();
+        if (!ready()) return;
+        sendWaiting();
+        client_->poll();
+    }
+
+    bool busy() const override {
+        return refused_.busy() || !waiting_.empty() || (client_ && client_->busy());
+    }
+
+private:
+    bool ready() {
+        using namespace std::chrono_literals;
+        if (!client_ && module_.wait_for(0s) == std::future_status::ready) {
+            const detail::WebModule* const web = module_.get();
+            client_ = web ? web->makeClient() : std::make_unique<UnreachableClient>();
         }
-        calls_.remove_if([](const Call& call) { return call.result.has_value(); });
-        return deliveries;
+        return client_ != nullptr;
     }
 
-    void detach(Call& call) {
-        if (CURL* handle = call.transfer.handle()) curl_multi_remove_handle(multi_.get(), handle);
+    void sendWaiting() {
+        for (auto& [request, listener] : std::exchange(waiting_, {}))
+            client_->send(std::move(request), std::move(listener));
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
-    std::list<Call> calls_;
+    std::shared_future<const detail::WebModule*> module_ = detail::webModule();
+    std::unique_ptr<WebClient> client_;
+    std::vector<std::pair<WebRequest, WebListener>> waiting_;
+    UnreachableClient refused_;
 };
 
 }  // namespace
 
-bool isWebAddress(std::string_view url) {
-    const auto startsWith = [url](std::string_view scheme) {
-        return url.starts_with(scheme) && url != scheme;
-    };
-    const auto isBlankOrControl = [](unsigned char byte) { return byte <= ' '; };
-    return (startsWith("http://") || startsWith("https://")) && std::ranges::none_of(url, isBlankOrControl);
-}
-
 std::unique_ptr<WebClient> makeWebClient() {
-    return std::make_unique<CurlClient>();
+    return std::make_unique<LateClient>();
 }
 
 }  // namespace platform

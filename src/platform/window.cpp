@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <future>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -87,6 +88,13 @@ struct Window::Surface {
 
 Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind)) {
     returnLargeBlocksToTheSystem();
+    // Read while the window and its driver are being made, which takes far longer.
+    std::future<detail::SurfacePtr> icon;
+    if (kind == Kind::Desktop) {
+        icon = std::async(std::launch::async, [] {
+            return detail::SurfacePtr(IMG_Load((common::resourceDir() / "icono.png").c_str()));
+        });
+    }
     if (pixels.w <= 0) pixels = fittingTheDesktop();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -102,9 +110,9 @@ Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind
     surface_->context.reset(SDL_GL_CreateContext(surface_->window.get()));
     if (!surface_->context) fail("cannot start OpenGL ES 2");
 
-    if (kind == Kind::Desktop) {
-        const detail::SurfacePtr icon(IMG_Load((common::resourceDir() / "icono.png").c_str()));
-        if (icon) SDL_SetWindowIcon(surface_->window.get(), icon.get());
+    if (icon.valid()) {
+        if (const detail::SurfacePtr picture = icon.get())
+            SDL_SetWindowIcon(surface_->window.get(), picture.get());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/resources.hpp"
 #include "platform/audio/mixer.hpp"
+#include "platform/audio/stream.hpp"
 #include "platform/audio/mp3.hpp"
 #include "platform/disk.hpp"
 #include "platform/fixture.hpp"
@@ -76,7 +77,7 @@ class MixerTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { useSoundDriver("dummy"); }
 
-    detail::Mixer mixer;
+    const std::unique_ptr<detail::Mixer> mixer = detail::openMixer();
 };
 
 TEST_F(MixerTest, TheHeadersTellAsLongATimeAsTheDecoder) {
@@ -93,16 +94,16 @@ TEST_F(MixerTest, TheHeadersTellAsLongATimeAsTheDecoder) {
 }
 
 TEST_F(MixerTest, AVolumeSetDuringAFadeHoldsForTheNextSound) {
-    mixer.play({.path = pathOf(kSound), .channel = 5, .loops = -1});
-    mixer.fadeOut(5, 10s);
-    mixer.setVolume(5, 0.25);
-    mixer.play({.path = pathOf(kSound), .channel = 5, .loops = -1});
+    mixer->play({.path = pathOf(kSound), .channel = 5, .loops = -1});
+    mixer->fadeOut(5, 10s);
+    mixer->setVolume(5, 0.25);
+    mixer->play({.path = pathOf(kSound), .channel = 5, .loops = -1});
 
     EXPECT_EQ(Mix_Volume(5, -1), MIX_MAX_VOLUME / 4);
 }
 
 TEST_F(MixerTest, ALongTunePlaysStreamedForItsLoopsAndThenStops) {
-    mixer.play({.path = pathOf(kTune), .channel = 6, .loops = 1});
+    mixer->play({.path = pathOf(kTune), .channel = 6, .loops = 1});
     EXPECT_TRUE(Mix_Playing(6));
     Mix_Chunk* playing = Mix_GetChunk(6);
     ASSERT_TRUE(playing);

@@ -24,7 +24,8 @@ Speaker::Job Speaker::next(const std::stop_token& stop) {
 }
 
 void Speaker::run(const std::stop_token& stop) {
-    for (Mixer mixer; const Job job = next(stop);) job(mixer);
+    // Jobs that arrive meanwhile wait for it.
+    for (const std::unique_ptr<Mixer> mixer = openMixer(); const Job job = next(stop);) job(*mixer);
     SDL_TLSCleanup();  // SDL does this only for the threads that it has started itself
 }
 

@@ -94,14 +94,22 @@ const Face* Fonts::face(const std::string& font, double size) {
         std::max(1, static_cast<int>(std::lround(size * source.factor * density_ * kPointsPerPixel)));
     const auto [entry, isNew] = faces_.try_emplace({source.file, points});
     if (isNew) {
-        const std::string path = files_.path(source.file, Folder::Resources).value_or("");
-        if (TTF_Font* opened = TTF_OpenFontDPI(path.c_str(), points, kDotsPerInch, kDotsPerInch)) {
+        const std::string& bytes = fileBytes(source.file);
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        if (TTF_Font* opened = TTF_OpenFontDPIRW(stream, 1, points, kDotsPerInch, kDotsPerInch)) {
             entry->second = std::make_unique<Face>(opened);
         } else {
             console_.reportMissing(std::string(source.file));
         }
     }
     return entry->second.get();
+}
+
+// Read once, and shared by every size: a face opened on the file would seek and read it for each glyph.
+const std::string& Fonts::fileBytes(std::string_view file) {
+    const auto [entry, isNew] = fileBytes_.try_emplace(file);
+    if (isNew) entry->second = files_.read(file, Folder::Resources).value_or("");
+    return entry->second;
 }
 
 TextLayout Fonts::layOut(const TextDesc& desc) {

@@ -46,10 +46,12 @@ public:
 private:
     const Face* face(const std::string& font, double size);
     TextLayout layOutAt(const TextDesc& desc, double size);
+    const std::string& fileBytes(std::string_view file);
 
     const Files& files_;
     Console& console_;
     double density_;
+    std::map<std::string_view, std::string> fileBytes_;  // outlives the faces that read it
     std::map<std::pair<std::string_view, int>, std::unique_ptr<Face>> faces_;
 };
 

@@ -3,19 +3,16 @@
 #include <memory>
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
+
+#include "platform/modules.hpp"
 
 namespace platform {
 namespace {
 
 // By the same parser that will make the connection, so that no spelling means two different hosts.
 std::string hostOf(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> owned(host, curl_free);
-    return owned.get();
+    const detail::WebModule* const web = detail::webModule().get();
+    return web ? web->hostOf(url) : std::string();
 }
 
 bool isLoopback(const std::string& host) {

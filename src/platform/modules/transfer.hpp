@@ -14,6 +14,7 @@ class Transfer {
 public:
     static constexpr std::size_t kMaxReplyBytes = std::size_t{8} << 20;
 
+    // An upload has been read into the body already.
     explicit Transfer(WebRequest request);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -27,7 +28,6 @@ public:
     WebEvent finish(CURLcode result);
 
 private:
-    bool loadUpload();
     void setRoute();
     void setMethod();
     void setHeaders();

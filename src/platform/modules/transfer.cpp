@@ -1,4 +1,4 @@
-#include "platform/web/transfer.hpp"
+#include "platform/modules/transfer.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +47,7 @@ std::string hostsWithoutProxy() {
 }  // namespace
 
 Transfer::Transfer(WebRequest request) : request_(std::move(request)) {
-    if (!isWebAddress(request_.url) || !eachOnOneLine(request_.headers) || !loadUpload()) return;
+    if (!isWebAddress(request_.url) || !eachOnOneLine(request_.headers)) return;
     easy_.reset(curl_easy_init());
     if (!easy_) return;
     setRoute();
@@ -78,13 +78,6 @@ WebEvent Transfer::finish(CURLcode result) {
         reply_.error = !replaceFile(request_.downloadPath, reply_.body);
     }
     return std::move(reply_);
-}
-
-bool Transfer::loadUpload() {
-    if (request_.uploadPath.empty()) return true;
-    auto bytes = readFile(request_.uploadPath);
-    if (bytes) request_.body = std::move(*bytes);
-    return bytes.has_value();
 }
 
 void Transfer::setRoute() {
