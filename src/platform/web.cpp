@@ -1,8 +1,5 @@
 #include "platform/web.hpp"
 
-#include <chrono>
-#include <future>
-
 #include "platform/disk.hpp"
 #include "platform/modules.hpp"
 
@@ -28,8 +25,8 @@ private:
     std::vector<WebListener> failing_;
 };
 
-// The network library is loaded on a thread of its own, so that neither the start nor the first frame waits
-// for it. What is sent meanwhile waits, in its order.
+// The network library is loaded on a thread of its own when the first request is sent, so that neither the
+// start nor the first frame waits for it. What is sent meanwhile waits, in its order.
 class LateClient final : public WebClient {
 public:
     void send(WebRequest request, WebListener listener) override {
@@ -40,6 +37,7 @@ public:
             request.body = std::move(*bytes);
         }
         waiting_.emplace_back(std::move(request), std::move(listener));
+        module_.need();
         if (ready()) sendWaiting();
     }
 
@@ -56,9 +54,8 @@ public:
 
 private:
     bool ready() {
-        using namespace std::chrono_literals;
-        if (!client_ && module_.wait_for(0s) == std::future_status::ready) {
-            const detail::WebModule* const web = module_.get();
+        if (!client_ && module_.ready()) {
+            const auto* const web = static_cast<const detail::WebModule*>(module_.get());
             client_ = web ? web->makeClient() : std::make_unique<UnreachableClient>();
         }
         return client_ != nullptr;
@@ -69,7 +66,7 @@ private:
             client_->send(std::move(request), std::move(listener));
     }
 
-    std::shared_future<const detail::WebModule*> module_ = detail::webModule();
+    detail::LateModule& module_ = detail::webModule();
     std::unique_ptr<WebClient> client_;
     std::vector<std::pair<WebRequest, WebListener>> waiting_;
     UnreachableClient refused_;

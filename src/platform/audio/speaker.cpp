@@ -24,8 +24,14 @@ Speaker::Job Speaker::next(const std::stop_token& stop) {
 }
 
 void Speaker::run(const std::stop_token& stop) {
-    // Jobs that arrive meanwhile wait for it.
-    for (const std::unique_ptr<Mixer> mixer = openMixer(); const Job job = next(stop);) job(*mixer);
+    // Opened for the first job, which comes once the window is up and the game is being built (see
+    // modules.hpp).
+    std::unique_ptr<Mixer> mixer;
+    while (const Job job = next(stop)) {
+        if (!mixer) mixer = openMixer();
+        job(*mixer);
+    }
+    mixer.reset();
     SDL_TLSCleanup();  // SDL does this only for the threads that it has started itself
 }
 

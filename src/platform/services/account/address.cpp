@@ -11,7 +11,7 @@ namespace {
 
 // By the same parser that will make the connection, so that no spelling means two different hosts.
 std::string hostOf(const std::string& url) {
-    const detail::WebModule* const web = detail::webModule().get();
+    const detail::WebModule* const web = detail::webEntry();
     return web ? web->hostOf(url) : std::string();
 }
 
