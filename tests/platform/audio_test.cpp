@@ -3,8 +3,8 @@
 
 #include "common/resources.hpp"
 #include "platform/audio/mixer.hpp"
-#include "platform/audio/stream.hpp"
 #include "platform/audio/mp3.hpp"
+#include "platform/audio/stream.hpp"
 #include "platform/disk.hpp"
 #include "platform/fixture.hpp"
 
