@@ -16,6 +16,14 @@ double xDe(int pestana) {
     return kPrimeraX + kPaso * pestana;
 }
 
+// The open tab's foot opens into the panel, so its paper takes on the panel's colour.
+Color paraElPapel(Color papel) {
+    constexpr Color kPieDePestana = rgb(249, 240, 239);
+    const auto canal = [](double panel, double pie) { return std::min(1.0, panel / pie); };
+    return {canal(papel.r, kPieDePestana.r), canal(papel.g, kPieDePestana.g),
+            canal(papel.b, kPieDePestana.b)};
+}
+
 void ponCierre(const Lienzo& lienzo, const Group& grupo, const PanelConPestanas& aspecto) {
     const Group cierre = grupo.group({lienzo.W - 22, aspecto.arriba - 20});
     cierre.image({.file = "botones/pestana0.png", .size = {42.5, 41}});
@@ -31,8 +39,10 @@ Pestanas::Pestanas(const Lienzo& lienzo, const Group& grupo, const PanelConPesta
         const RotuloDePestana& rotulo = aspecto.rotulos.at(i);
         Pestana& pestana = pestanas_.at(i);
         pestana.cara = fila.group({xDe(i), aspecto.arriba - 22});
-        pestana.imagen =
-            pestana.cara.image({.file = "botones/pestana2.png", .size = {109.5, 67}, .at = {0, 9}});
+        pestana.imagen = pestana.cara.image({.file = "botones/pestana2.png",
+                                             .size = {109.5, 67},
+                                             .at = {0, 9},
+                                             .tint = paraElPapel(aspecto.papel)});
         pestana.rotulo = pestana.cara.text({.text = rotulo.texto,
                                             .font = fuente,
                                             .size = rotulo.size,
