@@ -58,7 +58,8 @@ public:
 // Whether it is an http or https address, with no blank or control character in it.
 bool isWebAddress(std::string_view url);
 
-// The real client. It keeps no cookies, and never redirects a request that carries one, or a body.
+// The real client. It keeps no cookies, and never redirects a request that carries one, or a body. The
+// network's library is loaded when the first request is sent, which waits for it.
 std::unique_ptr<WebClient> makeWebClient();
 
 }  // namespace platform
