@@ -129,8 +129,10 @@ Vec Window::toLogical(Vec point, const Display& display) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(surface_->window.get(), &width, &height);
-    const Bounds content = detail::letterbox({width, height}, display.size());
-    return (point - Vec{content.left, content.top}) * (display.size().w / content.width());
+    const Size logical = display.size();
+    const Bounds content = detail::letterbox({width, height}, logical);
+    const Vec inside = point - Vec{content.left, content.top};
+    return {inside.x * logical.w / content.width(), inside.y * logical.h / content.height()};
 }
 
 void Window::prepare(Display& display) {

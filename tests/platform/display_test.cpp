@@ -1,3 +1,4 @@
+#include "platform/display/renderer.hpp"
 #include "platform/fixture.hpp"
 
 namespace platform {
@@ -9,6 +10,24 @@ TEST(LogicalSize, IsAtLeastTheDesignInTheScreensProportions) {
     EXPECT_EQ(logicalSize({640, 960}), Size(320, 480));
     EXPECT_EQ(logicalSize({640, 1136}), Size(320, 568));
     EXPECT_EQ(logicalSize({768, 1024}), Size(360, 480));
+}
+
+TEST(Letterbox, FillsTheScreenButForBarsOfAWholeUnitOrMore) {
+    struct Case {
+        Size pixels;
+        Bounds content;
+    };
+    for (const auto& [pixels, content] : {
+             Case{{640, 1136}, {0, 0, 640, 1136}},
+             Case{{1080, 2400}, {0, 241, 1080, 2158}},
+             Case{{1280, 1136}, {320, 0, 960, 1136}},
+             Case{{640, 1500}, {0, 182, 640, 1318}},
+         }) {
+        EXPECT_EQ(detail::letterbox(pixels, logicalSize({640, 1136})), content)
+            << pixels.w << " x " << pixels.h;
+    }
+    // 320 x 712 units, rounded up from 711.1, would leave a bar of a pixel and a third.
+    EXPECT_EQ(detail::letterbox({1080, 2400}, logicalSize({1080, 2400})), Bounds(0, 0, 1080, 2400));
 }
 
 TEST_F(DisplayTest, PlacesAnObjectThroughTheGroupsAboveIt) {

@@ -100,9 +100,15 @@ void setBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Bounds& box, Size
 }  // namespace
 
 Bounds letterbox(Size surface, Size logical) {
-    const Size fitted = logical * std::min(surface.w / logical.w, surface.h / logical.h);
-    const Vec corner{std::floor((surface.w - fitted.w) / 2), std::floor((surface.h - fitted.h) / 2)};
-    return {corner.x, corner.y, corner.x + fitted.w, corner.y + fitted.h};
+    const double scale = std::min(surface.w / logical.w, surface.h / logical.h);
+    // The logical screen is rounded up to whole units, which would leave a bar thinner than one: that little
+    // is stretched over instead.
+    const auto fitted = [scale](double room, double units) {
+        return room - units * scale < scale ? room : units * scale;
+    };
+    const Size size{fitted(surface.w, logical.w), fitted(surface.h, logical.h)};
+    const Vec corner{std::floor((surface.w - size.w) / 2), std::floor((surface.h - size.h) / 2)};
+    return {corner.x, corner.y, corner.x + size.w, corner.y + size.h};
 }
 
 Renderer::Renderer(Scene& scene)
@@ -190,9 +196,9 @@ void Renderer::use(const Batch::Material& material) {
 
 void Renderer::clipTo(const Bounds& clip, const Bounds& viewport, Size pixels) const {
     if (clip == scene_.screen()) return glDisable(GL_SCISSOR_TEST);
-    const double scale = viewport.width() / scene_.size.w;
+    const Vec scale{viewport.width() / scene_.size.w, viewport.height() / scene_.size.h};
     glEnable(GL_SCISSOR_TEST);
-    setBox(glScissor, Transform::place({viewport.left, viewport.top}, {scale, scale}, 0)(clip), pixels);
+    setBox(glScissor, Transform::place({viewport.left, viewport.top}, scale, 0)(clip), pixels);
 }
 
 }  // namespace platform::detail
