@@ -26,8 +26,9 @@ bool savePng(const Bitmap& bitmap, const std::string& path);
 struct FrameStats {
     int drawCalls = 0;
     int textures = 0;
-    int pending = 0;    // pictures still being read, and texts still to be inked
-    bool held = false;  // not drawn, for want of those
+    int pending = 0;         // pictures still being read, and texts still to be inked
+    bool held = false;       // not drawn, for want of those
+    double batchMillis = 0;  // of all this, spent turning the display into batches
 };
 
 class Window {

@@ -32,10 +32,10 @@ Frames Rig::measure(Millis time, const platform::Callback& between) {
         const Stopwatch processor(Stopwatch::kThisThread);
         platform.poll();
         platform.advance(kFrame);
-        window_.batch(platform.display);
-        frames.update.add(processor.millis());
+        const double updated = processor.millis();
 
         const platform::FrameStats drawn = window_.present(platform.display);
+        frames.update.add(updated + drawn.batchMillis);
         frames.drawCalls.add(drawn.drawCalls);
         frames.held += drawn.held ? 1 : 0;
         glFinish();

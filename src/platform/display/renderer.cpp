@@ -1,5 +1,6 @@
 #include "platform/display/renderer.hpp"
 
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -123,6 +124,7 @@ Renderer::Renderer(Scene& scene)
 }
 
 FrameStats Renderer::batch(bool hurried) {
+    const auto start = std::chrono::steady_clock::now();
     textures_.beginFrame(hurried);
     // The driver is slow to compile its first shader: let it, while the first pictures are being decoded.
     programFor(kTextured);
@@ -130,7 +132,9 @@ FrameStats Renderer::batch(bool hurried) {
     textures_.endFrame();
     return {.drawCalls = static_cast<int>(batcher_.batches().size()),
             .textures = textures_.count(),
-            .pending = textures_.pendingThisFrame()};
+            .pending = textures_.pendingThisFrame(),
+            .batchMillis =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()};
 }
 
 FrameStats Renderer::draw(Size pixels, bool whole) {
@@ -147,7 +151,9 @@ FrameStats Renderer::draw(Size pixels, bool whole) {
     textures_.upload();
     while (stats.pending > 0) {
         textures_.awaitReading();
+        const double batchedBefore = stats.batchMillis;
         stats = batch(false);
+        stats.batchMillis += batchedBefore;
         textures_.upload();
     }
     framesHeld_ = 0;
