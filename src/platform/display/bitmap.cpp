@@ -116,7 +116,17 @@ Bitmap softened(const Bitmap& source) {
 }
 
 Bitmap bordered(const Bitmap& source) {
-    return resample<1>(source, source.width + 2, source.height + 2, -1, 1);
+    Bitmap result = blankBitmap(source.width + 2, source.height + 2);
+    if (source.pixels.empty()) return result;
+    const std::size_t row = static_cast<std::size_t>(source.width) * kChannels;
+    std::uint8_t* out = result.pixels.data();
+    for (int y = -1; y <= source.height; ++y, out += row + 2 * kChannels) {
+        const std::uint8_t* in = rowAt(source, y);
+        std::memcpy(out, in, kChannels);
+        std::memcpy(out + kChannels, in, row);
+        std::memcpy(out + kChannels + row, in + row - kChannels, kChannels);
+    }
+    return result;
 }
 
 void makeGrey(Bitmap& bitmap) {

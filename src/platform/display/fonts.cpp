@@ -161,22 +161,24 @@ int Fonts::margin(const TextLayout& layout) const {
     return static_cast<int>(layout.lineHeight * density_ / 4) + 1;
 }
 
-Bitmap Fonts::rasterise(const TextLayout& layout) const {
+Bitmap Fonts::blank(const TextLayout& layout) const {
     const int border = margin(layout);
-    const auto pixels = [&](double units) { return static_cast<int>(std::lround(units * density_)); };
-    Bitmap bitmap =
-        blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
-    if (!layout.face) return bitmap;
+    return blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
+}
 
+void Fonts::inkLine(const TextLayout& layout, std::size_t line, Bitmap& target) const {
+    if (!layout.face) return;
+    const TextLayout::Line& inked = layout.lines.at(line);
+    const int border = margin(layout);
     // Capitals sit in the middle of their line, whatever ascent the font claims.
-    double middle = layout.lineHeight / 2;
-    for (const auto& line : layout.lines) {
-        const int left = pixels((layout.ink.width() - line.width) * alignment(layout.align));
-        const int baseline = pixels(middle) + layout.face->capitalHeight() / 2;
-        layout.face->draw(line.text, bitmap, border + left, border + baseline);
-        middle += layout.lineHeight;
-    }
-    return bitmap;
+    const double middle = layout.lineHeight * (static_cast<double>(line) + 0.5);
+    const int left = pixels((layout.ink.width() - inked.width) * alignment(layout.align));
+    const int baseline = pixels(middle) + layout.face->capitalHeight() / 2;
+    layout.face->draw(inked.text, target, border + left, border + baseline);
+}
+
+int Fonts::pixels(double units) const {
+    return static_cast<int>(std::lround(units * density_));
 }
 
 }  // namespace platform::detail

@@ -39,14 +39,17 @@ public:
 
     TextLayout layOut(const TextDesc& desc);
 
-    // The lines in white, with `margin` pixels all around for accents and flourishes.
-    Bitmap rasterise(const TextLayout& layout) const;
+    // The lines in white, with `margin` pixels all around for accents and flourishes: first a blank bitmap
+    // of the right size, then each line into it, so that a long text can be inked over several frames.
+    Bitmap blank(const TextLayout& layout) const;
+    void inkLine(const TextLayout& layout, std::size_t line, Bitmap& target) const;
     int margin(const TextLayout& layout) const;
 
 private:
     const Face* face(const std::string& font, double size);
     TextLayout layOutAt(const TextDesc& desc, double size);
     const std::string& fileBytes(std::string_view file);
+    int pixels(double units) const;
 
     const Files& files_;
     Console& console_;

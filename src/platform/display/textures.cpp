@@ -142,16 +142,24 @@ void Textures::deleteTexture(unsigned texture) {
 
 Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     if (const auto found = texts_.find(layout.get()); found != texts_.end()) return found->second.region;
-    // A screen full of new texts is inked over a few frames, so that none of them runs late.
-    if (hurried_ && inkedThisFrame_ > 0 && std::chrono::steady_clock::now() - frameStart_ > kInkingPerFrame) {
-        ++pendingThisFrame_;
-        return {};
+    auto [inking, isNew] = inking_.try_emplace(layout.get());
+    if (isNew) inking->second = {layout, fonts_.blank(*layout)};
+    // A screen full of new texts, or a long one, is inked a line at a time over a few frames, so that none
+    // of them runs late.
+    for (std::size_t& line = inking->second.nextLine; line < layout->lines.size(); ++line) {
+        if (hurried_ && inkedThisFrame_ > 0 &&
+            std::chrono::steady_clock::now() - frameStart_ > kInkingPerFrame) {
+            ++pendingThisFrame_;
+            return {};
+        }
+        ++inkedThisFrame_;
+        fonts_.inkLine(*layout, line, inking->second.bitmap);
     }
-    ++inkedThisFrame_;
-    Bitmap bitmap = fonts_.rasterise(*layout);
+    Bitmap& bitmap = inking->second.bitmap;
     const Size pixels{bitmap.width, bitmap.height};
     const Region region{.texture = newTexture(std::move(bitmap)), .pixels = pixels};
     texts_.emplace(layout.get(), TextEntry{layout, region});
+    inking_.erase(inking);
     return region;
 }
 
@@ -173,6 +181,7 @@ void Textures::readAhead(const Picture& picture, Variant variant) {
 
 void Textures::endFrame() {
     decoder_.forgetUnclaimed();
+    std::erase_if(inking_, [](const auto& entry) { return entry.second.layout.use_count() == 1; });
     std::erase_if(texts_, [this](const auto& entry) {
         const bool orphan = entry.second.layout.use_count() == 1;
         if (orphan) deleteTexture(entry.second.region.texture);

@@ -66,6 +66,12 @@ private:
         std::shared_ptr<const TextLayout> layout;
         Region region;
     };
+    // A text whose lines are being inked, over as many frames as it takes.
+    struct Inking {
+        std::shared_ptr<const TextLayout> layout;
+        Bitmap bitmap;
+        std::size_t nextLine = 0;
+    };
     struct Page {
         unsigned texture = 0;
         int x = 0;
@@ -92,6 +98,7 @@ private:
     const Fonts& fonts_;
     std::map<PictureKey, PictureEntry> loaded_;
     std::unordered_map<const TextLayout*, TextEntry> texts_;
+    std::unordered_map<const TextLayout*, Inking> inking_;
     std::vector<Page> pages_;
     std::vector<Upload> uploads_;
     Decoder decoder_;
