@@ -151,9 +151,11 @@ void BarraSuperior::celebraNivel() {
             nivel_.toFront();
         });
     };
+    // The number's own scale fits it to the badge, so the pulse is measured from there.
+    const double escala = nivel_.scale().x;
     app_.manager.to(insignia_, {.scale = 1.15, .time = 200ms, .delay = 500ms});
-    app_.manager.to(nivel_, {.scale = 1.02, .time = 200ms, .delay = 500ms});
-    app_.manager.to(nivel_, {.scale = 1, .time = 300ms, .delay = 700ms, .then = estrena});
+    app_.manager.to(nivel_, {.scale = 1.02 * escala, .time = 200ms, .delay = 500ms});
+    app_.manager.to(nivel_, {.scale = escala, .time = 300ms, .delay = 700ms, .then = estrena});
 }
 
 Owned<BarraSuperior> barraSuperior(App& app, const Group& grupo, AspectoDeBarra aspecto) {

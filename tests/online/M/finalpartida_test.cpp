@@ -119,6 +119,33 @@ TEST(BarraSuperior, ClimbsOneLevelAtATime) {
     EXPECT_EQ(ana.web.count("/update.php"), 3);
 }
 
+// The number is drawn small to fit its badge; the flourish must not blow it up from there.
+TEST(BarraSuperior, TheNewLevelPulsesOnlySlightly) {
+    Mesa ana;
+    ana.Game.xp = 2500;
+    BarraSuperior& barra = *barraSuperior(ana.app(), ana.grupo).get();
+    barra.avanzaXp();
+    ana.wait(600ms);
+    const auto alto = [&ana] {
+        double alto = 0;
+        for (const platform::VisibleNode& nodo : ana.pilot().scene()) {
+            if (nodo.image.starts_with("top/numeros/") && kNivel.contains(nodo.bounds.centre()))
+                alto = std::max(alto, nodo.bounds.height());
+        }
+        return alto;
+    };
+    const double antes = alto();
+    barra.avanzaXp(1000);
+    double mayor = 0;
+    for (int paso = 0; paso < 50; ++paso) {
+        ana.wait(50ms);
+        mayor = std::max(mayor, alto());
+    }
+    EXPECT_GT(antes, 0);
+    EXPECT_LE(mayor, 1.03 * antes);
+    EXPECT_EQ(ana.cifrasEn(kNivel), "2");
+}
+
 TEST(BarraSuperior, TheLobbyLowersALevelButNeverRaisesOne) {
     struct Caso {
         int nivel;
