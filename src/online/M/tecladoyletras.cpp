@@ -47,11 +47,17 @@ void colocaFichas(const App& app, const Group& fichas, int palabras, double tech
     }
 }
 
-void avisaDeLaPluma(App& app, std::string titulo, std::string cuerpo, std::string etiqueta) {
-    app.MASTER.mensaje({.titulo = std::move(titulo),
-                        .cuerpo = std::move(cuerpo),
-                        .etiqueta1 = std::move(etiqueta),
-                        .imagen = solo::Pluma::estampa()});
+// A box about the match has nothing to say once the match is over, and would hide its result.
+void cierraConLaPartida(const Node& partida, const Group& caja) {
+    partida.onRemoved([caja] { caja.remove(); });
+}
+
+void avisaDeLaPluma(App& app, const Node& partida, std::string titulo, std::string cuerpo,
+                    std::string etiqueta) {
+    cierraConLaPartida(partida, app.MASTER.mensaje({.titulo = std::move(titulo),
+                                                    .cuerpo = std::move(cuerpo),
+                                                    .etiqueta1 = std::move(etiqueta),
+                                                    .imagen = solo::Pluma::estampa()}));
 }
 
 }  // namespace
@@ -147,14 +153,14 @@ void TecladoYLetras::pasaElTurno(Razon razon) {
 void TecladoYLetras::usaPluma() {
     if (plumas_ == Plumas::Tres && plumasGastadas_ == kPlumasPorPartida) {
         return avisaDeLaPluma(
-            app_, "UFF!",
+            app_, grupo_, "UFF!",
             "Se nota que quieres ganar esta vez, pero recuerda que solo puedes usar 3 plumas "
             "reveladoreas por partida\nAsí cuidamos un poco a aquellos que no tienen la misma suerte!",
             "Entiendo");
     }
     if (!pluma_.quedan()) return;
     if (estado_ != Estado::Jugando) {
-        return avisaDeLaPluma(app_, "ESPERA TU TURNO",
+        return avisaDeLaPluma(app_, grupo_, "ESPERA TU TURNO",
                               "Esta ventaja solo puede ser utilizada en tu momento de juego, antes No.",
                               "Entendido!");
     }
@@ -175,7 +181,7 @@ void preguntaSiSeRinde(App& app, const Node& partida, Callback merindo) {
          .alPulsar = partida.guard([merindo = std::move(merindo)](int boton) {
              if (boton == 1) merindo();
          })});
-    partida.onRemoved([caja] { caja.remove(); });
+    cierraConLaPartida(partida, caja);
 }
 
 Owned<TecladoYLetras> tecladoyletras::nuevo(App& app, const Group& padre, const DatosPartida& partida,

@@ -114,6 +114,10 @@ TEST(PistasOnline, ThreeSpentQuillsAreTheLimit) {
     EXPECT_TRUE(ana.sees("UFF!"));
     EXPECT_EQ(ana.Game.pistasletra, 2);
     EXPECT_EQ(ana.enviadas().back(), (J{Encontro, 4}));
+
+    ana.ci->finalpartida();
+    ana.wait(100ms);
+    EXPECT_FALSE(ana.sees("UFF!"));
 }
 
 TEST(PistasOnline, TheScrollIsPaidOnceAndClosesWithTheMatch) {
