@@ -25,12 +25,19 @@ Text ponCuenta(const Group& grupo, int cuenta, Vec at, Color color) {
                        .embossed = true});
 }
 
-void avisaSinPistas(App& app) {
-    app.MASTER.mensaje(
-        {.titulo = "Sin Pistas",
-         .cuerpo = std::string("Agotaste tus Pistas de defición de la palabra, ") + kDondeCargar,
-         .etiqueta1 = "Más Tarde",
-         .imagen = Estampa("rollopista.png", {44.55, 56.25})});
+// A box about a board's hint has nothing to say once the board is gone, and would hide what follows it.
+void cierraConLaPista(const Node& pista, const Group& caja) {
+    pista.onRemoved([caja] { caja.remove(); });
+}
+
+void avisaSinPistas(App& app, const Node& pergamino) {
+    cierraConLaPista(
+        pergamino,
+        app.MASTER.mensaje(
+            {.titulo = "Sin Pistas",
+             .cuerpo = std::string("Agotaste tus Pistas de defición de la palabra, ") + kDondeCargar,
+             .etiqueta1 = "Más Tarde",
+             .imagen = Estampa("rollopista.png", {44.55, 56.25})}));
 }
 
 }  // namespace
@@ -50,8 +57,8 @@ Group ponPergamino(App& app, const Group& padre, AspectoDePista aspecto, Callbac
     const Text cuenta = ponCuenta(rollo, app.Game.pistas, {19, 1}, aspecto.color);
 
     const Owned<PagoDePista> pago = grupo.own<PagoDePista>();
-    const auto abre = [&app, pago, cuenta, alAbrir = std::move(alAbrir)] {
-        if (!pago.get()->cobra(app.Game)) return avisaSinPistas(app);
+    const auto abre = [&app, grupo, pago, cuenta, alAbrir = std::move(alAbrir)] {
+        if (!pago.get()->cobra(app.Game)) return avisaSinPistas(app, grupo);
         cuenta.setText(std::to_string(app.Game.pistas));
         alAbrir();
     };
@@ -73,10 +80,12 @@ Pluma::Pluma(App& app, const Group& padre, AspectoDePista aspecto, Callback alPu
 
 bool Pluma::quedan() const {
     if (app_.Game.pistasletra > 0) return true;
-    app_.MASTER.mensaje({.titulo = "Sin Letras",
-                         .cuerpo = std::string("Agotaste tus reveladores de letras, ") + kDondeCargar,
-                         .etiqueta1 = "Más Tarde",
-                         .imagen = estampa()});
+    cierraConLaPista(
+        grupo_,
+        app_.MASTER.mensaje({.titulo = "Sin Letras",
+                             .cuerpo = std::string("Agotaste tus reveladores de letras, ") + kDondeCargar,
+                             .etiqueta1 = "Más Tarde",
+                             .imagen = estampa()}));
     return false;
 }
 

@@ -120,6 +120,21 @@ TEST(PistasOnline, ThreeSpentQuillsAreTheLimit) {
     EXPECT_FALSE(ana.sees("UFF!"));
 }
 
+TEST(PistasOnline, WhatSaysAHintIsSpentClosesWithTheMatch) {
+    for (const auto& [pista, aviso] :
+         {std::pair{"rollopista.png", "Sin Pistas"}, {"plumaletra.png", "Sin Letras"}}) {
+        Tablero ana("RATA");
+        ana.Game.pistas = 0;
+        ana.Game.pistasletra = 0;
+        ana.press(pista);
+        EXPECT_TRUE(ana.sees(aviso));
+
+        ana.ci->finalpartida();
+        ana.wait(100ms);
+        EXPECT_FALSE(ana.sees(aviso));
+    }
+}
+
 TEST(PistasOnline, TheScrollIsPaidOnceAndClosesWithTheMatch) {
     Tablero ana("RATA");
     ana.press("rollopista.png");
