@@ -24,7 +24,7 @@ struct Settings {
     std::string roomsSecretKey;
     std::string socialAppId;
 
-    std::string storePage;
+    std::string storePage;  // for a phone's store: the desktop has none, and only reads it
     std::string channelPage;
     std::string contactAddress;
 

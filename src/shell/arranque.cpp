@@ -50,10 +50,9 @@ Group preparaNotificaciones(App& app) {
 }
 
 void anunciaVersion(App& app) {
+    // A phone would open its store's page here; the desktop has no store, so the box only closes.
     const auto ActVersion = [&app](int boton) {
-        if (boton != 1) return;
-        app.log("abre link");
-        app.plataforma.system.openUrl(app.plataforma.settings.storePage);
+        if (boton == 1) app.log("abre link");
     };
     app.MASTER.mensaje({.titulo = "NUEVA VERSIÓN",
                         .cuerpo = "Tenemos una nueva versión disponible, debes actualizar para poder jugar "

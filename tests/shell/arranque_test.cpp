@@ -78,11 +78,12 @@ TEST(Arranque, WithNoServerListeningNothingIsLeftBlocked) {
     ana.waitFor("escudocaballero.png");
 }
 
-TEST(Arranque, ANewerVersionOffersTheStorePage) {
+TEST(Arranque, ANewerVersionIsAnnouncedAndTheDesktopOpensNoStore) {
     Player ana({.record = kVeterano});
     ana.web.answer("appversion.php", R"({"actualiza":0})");
     ana.waitAndPress("ACTUALIZAR!");
-    EXPECT_EQ(ana.platform().system.lastOpenedUrl(), ana.platform().settings.storePage);
+    ana.waitUntilGone("NUEVA VERSIÓN");
+    EXPECT_EQ(ana.platform().system.lastOpenedUrl(), "");
 }
 
 TEST(Arranque, TheChannelOfferComesOnlyFromTheFourthStartAndUntilItIsRewarded) {
