@@ -55,7 +55,7 @@ public:
 private:
     bool ready() {
         if (!client_ && module_.ready()) {
-            const auto* const web = static_cast<const detail::WebModule*>(module_.get());
+            const detail::WebModule* const web = detail::webEntry();
             client_ = web ? web->makeClient() : std::make_unique<UnreachableClient>();
         }
         return client_ != nullptr;

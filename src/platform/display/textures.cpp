@@ -65,8 +65,7 @@ Region Textures::picture(const Picture& picture, Variant variant) {
     if (!bitmap) {
         // What was read ahead in the plain form is of no use to this one.
         if (form != 0) decoder_.forgetGuess(jobFor(picture, 0));
-        decoder_.start(job, picture.pixels.w * picture.pixels.h,
-                       [path = picture.path, variant] { return prepared(path, variant); });
+        read(job, picture, variant, false);
         ++pendingThisFrame_;
         return {};
     }
@@ -173,10 +172,15 @@ void Textures::beginFrame(bool hurried) {
 void Textures::readAhead(const Picture& picture, Variant variant) {
     // Small ones are quick to read when they are drawn, and take less memory meanwhile.
     const bool large = std::max(picture.pixels.w, picture.pixels.h) > kLargestShared;
-    if (picture.path.empty() || !large || loaded_.contains({&picture, formOf(variant)})) return;
+    const int form = formOf(variant);
+    if (picture.path.empty() || !large || loaded_.contains({&picture, form})) return;
+    read(jobFor(picture, form), picture, variant, true);
+}
+
+void Textures::read(const std::string& job, const Picture& picture, Variant variant, bool ahead) {
     decoder_.start(
-        jobFor(picture, formOf(variant)), picture.pixels.w * picture.pixels.h,
-        [path = picture.path, variant] { return prepared(path, variant); }, true);
+        job, picture.pixels.w * picture.pixels.h,
+        [path = picture.path, variant] { return prepared(path, variant); }, ahead);
 }
 
 void Textures::endFrame() {

@@ -88,6 +88,8 @@ private:
     };
     using PictureKey = std::pair<const Picture*, int>;
 
+    // Sets the picture's reading going on the decoder, under the name `job`.
+    void read(const std::string& job, const Picture& picture, Variant variant, bool ahead);
     PictureEntry place(const Picture& picture, Variant variant, std::optional<Bitmap> bitmap);
     Region pack(Bitmap bitmap);
     unsigned newTexture(Bitmap bitmap);

@@ -1,7 +1,5 @@
 #include "platform/services/account/address.hpp"
 
-#include <memory>
-
 #include <arpa/inet.h>
 
 #include "platform/modules.hpp"
