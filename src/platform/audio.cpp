@@ -45,8 +45,8 @@ public:
         if (!speaker_) return;
         // Reading a whole file for its length would hold up the frame that first plays it.
         speaker_->postWhenIdle([this, file, path = pathOf(file)](Mixer& mixer) {
-            const auto duration = measured(file);
-            {
+            if (!knowsDurationOf(file)) {
+                const auto duration = measured(file);
                 const std::scoped_lock lock(durationsMutex_);
                 durations_.try_emplace(file, duration);
             }
@@ -109,6 +109,12 @@ private:
         const auto [entry, isNew] = durations_.try_emplace(file);
         if (isNew) entry->second = measured(file);
         return entry->second;
+    }
+
+    // A sound played before its turn to be measured ahead has been measured already.
+    bool knowsDurationOf(const std::string& file) {
+        const std::scoped_lock lock(durationsMutex_);
+        return durations_.contains(file);
     }
 
     std::optional<Millis> measured(const std::string& file) const {
