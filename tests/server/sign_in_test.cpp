@@ -117,20 +117,25 @@ TEST_F(SigningIn, WithoutAProxyTheAddressIsTheConnections) {
     EXPECT_EQ(logInFrom("192.0.2.200", "Beto").status, 429);
 }
 
-// The hashes are made slow enough that a flood fills their queue.
+// The hashes are made slow enough that a flood keeps their queue full while the owner signs in.
 TEST_F(SigningIn, AFloodOfNewAccountsLeavesRoomForTheOwner) {
     server.restart([](Config& config) { config.hashCost = {.passes = 1, .memoryBytes = 8 * 1024 * 1024}; });
     std::vector<std::unique_ptr<Wire>> flood;
-    for (int account = 0; account < 160; ++account) {
-        const std::string form =
-            common::formatQuery({{"name", fmt::format("Flood {}", account)}, {"password", kPassword}});
-        flood.push_back(std::make_unique<Wire>(server.httpPort()));
-        flood.back()->send(
-            fmt::format("POST /auth/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", form.size(), form));
-    }
-    ASSERT_THAT(flood.back()->readLine(), testing::Optional(HasSubstr(" 503 ")));
-
+    int accounts = 0;
+    const auto floodRegistrations = [&] {
+        flood.clear();
+        for (int account = 0; account < 160; ++account) {
+            const std::string form =
+                common::formatQuery({{"name", fmt::format("Flood {}", ++accounts)}, {"password", kPassword}});
+            flood.push_back(std::make_unique<Wire>(server.httpPort()));
+            flood.back()->send(fmt::format("POST /auth/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                                           form.size(), form));
+        }
+        return flood.back()->readLine().value_or("").find(" 503 ") != std::string::npos;
+    };
+    ASSERT_TRUE(floodRegistrations());
     for (int attempt = 0; attempt <= SignInThrottle::kFreeAttempts; ++attempt) {
+        if (attempt > 0) floodRegistrations();
         EXPECT_EQ(logIn("Beto").status, 200) << attempt;
     }
     flood.clear();
