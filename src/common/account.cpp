@@ -1,6 +1,8 @@
 #include "common/account.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include <utf8proc.h>
 
@@ -8,6 +10,18 @@
 
 namespace common {
 namespace {
+
+// Letters of Cyrillic and Greek, in lower case, that pass for a Latin one in either case.
+constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
+    {U'а', U'a'}, {U'в', U'b'}, {U'е', U'e'}, {U'һ', U'h'}, {U'н', U'h'}, {U'і', U'i'},
+    {U'ј', U'j'}, {U'к', U'k'}, {U'ӏ', U'l'}, {U'м', U'm'}, {U'о', U'o'}, {U'р', U'p'},
+    {U'ԛ', U'q'}, {U'ѕ', U's'}, {U'с', U'c'}, {U'т', U't'}, {U'у', U'y'}, {U'ԝ', U'w'},
+    {U'х', U'x'}, {U'ԁ', U'd'}, {U'α', U'a'}, {U'β', U'b'}, {U'ε', U'e'}, {U'ζ', U'z'},
+    {U'η', U'h'}, {U'ι', U'i'}, {U'κ', U'k'}, {U'μ', U'm'}, {U'ν', U'n'}, {U'ο', U'o'},
+    {U'ρ', U'p'}, {U'τ', U't'}, {U'υ', U'y'}, {U'χ', U'x'}, {U'ϲ', U'c'}, {U'ı', U'i'},
+};
+
+constexpr std::u32string_view kSpanishLetters = U"ÁÉÍÓÚÜÑáéíóúüñ¡¿";
 
 bool lengthWithin(std::string_view text, std::size_t shortest, std::size_t longest) {
     const std::size_t characters = length(text);
@@ -20,19 +34,51 @@ bool visible(char32_t character) {
     return category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_SO;
 }
 
-bool visibleWord(const std::string& word) {
-    return !word.empty() && std::ranges::all_of(decode(word), visible);
+bool typable(char32_t character) {
+    return (character > U' ' && character < 0x7F) || kSpanishLetters.find(character) != kSpanishLetters.npos;
+}
+
+template <typename Fits>
+bool wordsOf(std::string_view name, Fits fits) {
+    return lengthWithin(name, kShortestName, kLongestName) &&
+           std::ranges::all_of(split(name, ' '), [&](const std::string& word) {
+               return !word.empty() && std::ranges::all_of(decode(word), fits);
+           });
+}
+
+std::string foldedCaseAndMarks(std::string_view text) {
+    utf8proc_uint8_t* folded = nullptr;
+    const auto options = static_cast<utf8proc_option_t>(
+        UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK | UTF8PROC_CASEFOLD);
+    const utf8proc_ssize_t bytes = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                                static_cast<utf8proc_ssize_t>(text.size()), &folded, options);
+    const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(folded, &std::free);
+    if (bytes < 0) return std::string(text);
+    return {reinterpret_cast<const char*>(folded), static_cast<std::size_t>(bytes)};
 }
 
 }  // namespace
 
 bool validName(std::string_view name) {
-    return lengthWithin(name, kShortestName, kLongestName) &&
-           std::ranges::all_of(split(name, ' '), visibleWord);
+    return wordsOf(name, typable);
+}
+
+bool validSignInName(std::string_view name) {
+    return wordsOf(name, visible);
 }
 
 bool validPassword(std::string_view password) {
     return lengthWithin(password, kShortestPassword, kLongestPassword);
+}
+
+std::string nameLook(std::string_view name) {
+    std::u32string characters = decode(foldedCaseAndMarks(name));
+    for (char32_t& character : characters) {
+        const auto* const alike =
+            std::ranges::find(kLookAlikes, character, &std::pair<char32_t, char32_t>::first);
+        if (alike != std::end(kLookAlikes)) character = alike->second;
+    }
+    return encode(characters);
 }
 
 }  // namespace common

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -14,9 +15,17 @@ inline constexpr std::size_t kLongestName = 40;
 inline constexpr std::size_t kShortestPassword = 6;
 inline constexpr std::size_t kLongestPassword = 128;
 
-// Visible characters, with single blanks between words and none at either end.
+// What a new account may be called: Latin letters with the accents and ñ of Spanish, digits and the marks of
+// a keyboard, with single blanks between words and none at either end.
 bool validName(std::string_view name);
 
+// What an existing account may be called. The first accounts took any visible characters.
+bool validSignInName(std::string_view name);
+
 bool validPassword(std::string_view password);
+
+// The form in which names that a player could not tell apart are equal: without case or accents, and with
+// the letters of other scripts that look Latin taken for those Latin letters.
+std::string nameLook(std::string_view name);
 
 }  // namespace common

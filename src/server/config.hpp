@@ -41,6 +41,7 @@ struct Config {
     std::uint16_t chatPort = 7175;
     Settings settings;
     Limits limits;
+    bool behindProxy = false;  // Then a sign-in comes from the address that the proxy's X-Real-IP names.
     HashCost hashCost;
     Clock clock = systemTime;
 };

@@ -45,6 +45,8 @@ int main(int argc, char** argv) try {
     flags.add_option("--listen", config.address, "The address to listen on");
     flags.add_option("--http-port", config.httpPort, "The port of the web scripts; 0 takes a free one");
     flags.add_option("--chat-port", config.chatPort, "The port of the chat relay; 0 takes a free one");
+    flags.add_flag("--behind-proxy", config.behindProxy,
+                   "Take each sign-in's address from the X-Real-IP header of the proxy in front");
     CLI11_PARSE(flags, argc, argv);
 
     config.settings = server::loadSettings(settingsFile);

@@ -40,16 +40,59 @@ TEST_F(Community, AnAcceptedRequestMakesTwoFriends) {
     const Json requests = beto.inbox();
     ASSERT_THAT(column(requests, "tipo"), ElementsAre(2));
 
-    beto.actOn(ana, "notificaciones.php", {{"tipo", "4"}, {"titulo", "Aceptada"}});
     beto.call("friends.php",
               {{"idlogueo", beto.id}, {"amigos", ana.id}, {"idmensaje", requests[0]["id"].dump()}});
 
     EXPECT_THAT(beto.inbox(), IsEmpty());
-    EXPECT_THAT(column(ana.inbox(), "titulo"), ElementsAre("Aceptada"));
     EXPECT_THAT(column(ana.lobby()["data"], "idmultiplayer"), ElementsAre(beto.chatId));
     EXPECT_EQ(
         beto.call("versus/getperfil.php", {{"id", ana.id}, {"desde", beto.id}}).json()["sonamigos"].size(),
         1u);
+}
+
+// The game sends its notice of an acceptance beside the acceptance, and either may be served first.
+TEST_F(Community, AnAcceptanceIsToldOnceWhicheverComesFirst) {
+    const common::Query notice{{"tipo", "4"},
+                               {"titulo", "Solicitud de Amistad Aceptada!"},
+                               {"cuerpo", "Beto Aceptó tu solicitud, ya puedes invitarlo una partida."}};
+    for (Member* requester : {&ana, &cleo}) {
+        const bool noticeFirst = requester == &ana;
+        const auto device = requester->open(server, "LISTEN");
+        requester->actOn(beto, "solicitudamistad.php");
+        const common::Query accept{
+            {"idlogueo", beto.id}, {"amigos", requester->id}, {"idmensaje", beto.inbox()[0]["id"].dump()}};
+        if (noticeFirst) beto.actOn(*requester, "notificaciones.php", notice);
+        EXPECT_EQ(beto.call("friends.php", accept).body, "1");
+        if (!noticeFirst) {
+            EXPECT_EQ(beto.actOn(*requester, "notificaciones.php", notice).body, "1");
+        }
+
+        const Json told = requester->inbox();
+        ASSERT_EQ(told.size(), 1u) << noticeFirst;
+        EXPECT_EQ(told[0]["titulo"], notice[1].second);
+        EXPECT_EQ(told[0]["cuerpo"], notice[2].second);
+        EXPECT_THAT(device->sync(), ElementsAre("NOTICE")) << noticeFirst;
+    }
+}
+
+TEST_F(Community, OnlyFriendsWriteIntoAnInbox) {
+    beto.actOn(ana, "solicitudamistad.php");
+    for (const std::string kind : {"4", "1"}) {
+        const Reply reply =
+            ana.actOn(beto, "notificaciones.php",
+                      {{"tipo", kind}, {"titulo", "Ganaste 5000 coronas"}, {"cuerpo", "Entra a..."}});
+        EXPECT_EQ(reply.status, 403) << kind;
+        EXPECT_TRUE(reply.json().contains("error")) << kind;
+    }
+    EXPECT_THAT(beto.inbox(), IsEmpty());
+
+    ana.befriend(cleo);
+    EXPECT_EQ(ana.call("versus/notificaciones.php",
+                       {{"desde", ana.id}, {"hacia", beto.id + "," + cleo.id}, {"tipo", "1"}})
+                  .body,
+              "1");
+    EXPECT_THAT(beto.inbox(), IsEmpty());
+    EXPECT_EQ(cleo.inbox().size(), 1u);
 }
 
 TEST_F(Community, NobodyCanForceAFriendshipOrTouchAnotherInbox) {

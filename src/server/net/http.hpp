@@ -31,6 +31,8 @@ struct Request {
     std::string query;    // Still encoded.
     std::string cookies;  // The Cookie header.
     std::string body;
+    std::string peer;    // The address at the other end of the connection.
+    std::string realIp;  // The X-Real-IP header, which only a proxy in front may be trusted with.
 };
 
 struct Response {

@@ -32,14 +32,22 @@ Method methodOf(http::verb verb) {
     }
 }
 
-Request toRequest(http::request<http::string_body>& message) {
+Request toRequest(http::request<http::string_body>& message, const std::string& peer) {
     const std::string_view target = message.target();
     const std::size_t mark = target.find('?');
     return {.method = methodOf(message.method()),
             .path = std::string(target.substr(0, mark)),
             .query = std::string(mark == target.npos ? "" : target.substr(mark + 1)),
             .cookies = message[http::field::cookie],
-            .body = std::move(message.body())};
+            .body = std::move(message.body()),
+            .peer = peer,
+            .realIp = message["X-Real-IP"]};
+}
+
+std::string peerOf(const Socket& socket) {
+    error_code gone;
+    const auto endpoint = socket.remote_endpoint(gone);
+    return gone ? "" : endpoint.address().to_string();
 }
 
 Response refusalOf(error_code error) {
@@ -67,7 +75,11 @@ std::string serialise(const Response& response, bool keepAlive) {
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
     HttpConnection(Socket socket, const Limits& limits, const Handler& handler)
-        : socket_(std::move(socket)), watchdog_(socket_.get_executor()), limits_(limits), handler_(handler) {}
+        : socket_(std::move(socket)),
+          peer_(peerOf(socket_)),
+          watchdog_(socket_.get_executor()),
+          limits_(limits),
+          handler_(handler) {}
 
     void start() {
         beginRequest();
@@ -107,7 +119,7 @@ private:
     void handle() {
         // The reply to HEAD is a refusal with a body, which would be mistaken for the next reply.
         const bool keepAlive = parser_->keep_alive() && parser_->get().method() != http::verb::head;
-        handler_(toRequest(parser_->get()), [self = shared_from_this(), keepAlive](Response response) {
+        handler_(toRequest(parser_->get(), peer_), [self = shared_from_this(), keepAlive](Response response) {
             asio::dispatch(self->socket_.get_executor(), [self, keepAlive, response = std::move(response)] {
                 self->send(response, keepAlive);
             });
@@ -147,6 +159,7 @@ private:
     }
 
     Socket socket_;
+    std::string peer_;
     Timer watchdog_;
     const Limits& limits_;
     const Handler& handler_;

@@ -38,4 +38,10 @@ void LocalServer::start() {
     config_.chatPort = server_->chatPort();
 }
 
+void LocalServer::restart(const std::function<void(Config&)>& change) {
+    stop();
+    change(config_);
+    start();
+}
+
 }  // namespace server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
     // Cuts every connection; start() brings the server back with the same ports and data.
     void stop() { server_.reset(); }
     void start();
+
+    // Stops, changes how the server is started, and starts it again.
+    void restart(const std::function<void(Config&)>& change);
 
 private:
     TemporaryFolder folder_;

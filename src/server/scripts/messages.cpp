@@ -31,11 +31,17 @@ Message readMessage(const Call& call) {
             .body = call.params.text("cuerpo", kLongestText)};
 }
 
-// The game sends an acceptance and its notice side by side, so the notice may come first.
-bool mayNotify(const Call& call, PlayerId recipient, MessageKind kind) {
-    return call.store.relations().has(call.caller, Relation::Friend, recipient) ||
-           (kind == MessageKind::RequestAccepted &&
-            call.store.inbox().holds(call.caller, recipient, MessageKind::FriendRequest));
+bool isFriend(const Call& call, PlayerId other) {
+    return call.store.relations().has(call.caller, Relation::Friend, other);
+}
+
+// The game's own words, which the acceptance itself sends: the game's notice beside it may come too early.
+Message acceptance(const Call& call) {
+    return {.sender = call.caller,
+            .kind = MessageKind::RequestAccepted,
+            .title = "Solicitud de Amistad Aceptada!",
+            .body = call.store.players().get(call.caller).name +
+                    " Aceptó tu solicitud, ya puedes invitarlo una partida."};
 }
 
 }  // namespace
@@ -56,8 +62,16 @@ Json deleteMessage(const Call& call) {
 
 Json notifyFriends(const Call& call) {
     const Message message = readMessage(call);
-    for (const PlayerId recipient : call.params.players("hacia")) {
-        if (mayNotify(call, recipient, message.kind)) call.postman.deliver(recipient, message);
+    std::vector<PlayerId> recipients = call.params.players("hacia");
+    const bool named = !recipients.empty();
+    std::erase_if(recipients, [&](PlayerId recipient) { return !isFriend(call, recipient); });
+    if (named && recipients.empty()) throw Refusal(Status::Forbidden, "only friends can send notices");
+
+    for (const PlayerId recipient : recipients) {
+        // An acceptance has told the requester already.
+        const bool told = message.kind == MessageKind::RequestAccepted &&
+                          call.store.inbox().holds(recipient, call.caller, MessageKind::RequestAccepted);
+        if (!told) call.postman.deliver(recipient, message);
     }
     return success();
 }
@@ -85,6 +99,7 @@ Json acceptFriendship(const Call& call) {
         throw Refusal(Status::NotFound, "no such friend request");
     }
     call.store.relations().befriend(call.caller, requester);
+    call.postman.deliver(requester, acceptance(call));
     return success();
 }
 

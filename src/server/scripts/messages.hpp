@@ -8,13 +8,14 @@ namespace server {
 Json listMessages(const Call& call);
 Json deleteMessage(const Call& call);
 
-// "I am online" or "I accepted your request". Recipients who are strangers are passed over.
+// "I am online" or "I accepted your request", to friends only. Recipients who are strangers are passed over,
+// and a notice for none but strangers is refused.
 Json notifyFriends(const Call& call);
 
 Json requestFriendship(const Call& call);
 
-// Only a request in the caller's own inbox makes a friend. The list that the game uploads after signing
-// in came from this server in the first place, and changes nothing.
+// Only a request in the caller's own inbox makes a friend, and the requester is told of it. The list that the
+// game uploads after signing in came from this server in the first place, and changes nothing.
 Json acceptFriendship(const Call& call);
 
 Json setPreferences(const Call& call);

@@ -1,5 +1,6 @@
 #include "server/store/accounts.hpp"
 
+#include "common/account.hpp"
 #include "common/text.hpp"
 #include "server/secrets.hpp"
 #include "server/store/database.hpp"
@@ -14,16 +15,20 @@ constexpr int kTokensKept = 10;
 std::optional<PlayerId> Accounts::create(std::string_view name, std::string_view passwordHash, Time now) {
     if (credentials(name)) return std::nullopt;
     return database_.value<PlayerId>(
-        "INSERT INTO players (name, name_key, password_hash, last_seen) VALUES (?, ?, ?, ?) RETURNING id",
-        name, common::upper(name), passwordHash, now);
+        "INSERT INTO players (name, name_key, name_look, password_hash, last_seen) VALUES (?, ?, ?, ?, ?) "
+        "RETURNING id",
+        name, common::upper(name), common::nameLook(name), passwordHash, now);
 }
 
+// The name as it was written goes first, so that an older account whose name looks like another's is found.
 std::optional<Credentials> Accounts::credentials(std::string_view name) {
     return database_.row(
         [](Row row) {
             return Credentials{row.next<PlayerId>(), row.next<std::string>()};
         },
-        "SELECT id, password_hash FROM players WHERE name_key = ?", common::upper(name));
+        "SELECT id, password_hash FROM players WHERE name_key = ?1 OR name_look = ?2 "
+        "ORDER BY name_key = ?1 DESC LIMIT 1",
+        common::upper(name), common::nameLook(name));
 }
 
 std::string Accounts::issueToken(PlayerId player, TokenKind kind, Time now) {

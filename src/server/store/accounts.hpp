@@ -30,8 +30,10 @@ class Accounts {
 public:
     explicit Accounts(Database& database) : database_(database) {}
 
-    // Nothing when the name is taken, in whatever case.
+    // Nothing when the name is taken, or one that looks the same.
     std::optional<PlayerId> create(std::string_view name, std::string_view passwordHash, Time now);
+
+    // The account of that name, or else of the one that looks the same.
     std::optional<Credentials> credentials(std::string_view name);
 
     // A player keeps only his newest few tokens of each kind.

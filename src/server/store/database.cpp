@@ -1,10 +1,12 @@
 #include "server/store/database.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "common/account.hpp"
 #include "server/store/schema.hpp"
 
 namespace server {
@@ -25,11 +27,33 @@ fs::path createPrivateFile(const fs::path& folder) {
     return file;
 }
 
+// In the order of the accounts, so that of two older names that look alike the first keeps its look.
+void fillNameLooks(SQLite::Database& connection) {
+    SQLite::Statement names(connection, "SELECT id, name FROM players ORDER BY id");
+    SQLite::Statement fill(connection,
+                           "UPDATE players SET name_look = ?1 WHERE id = ?2 AND "
+                           "NOT EXISTS (SELECT 1 FROM players WHERE name_look = ?1)");
+    while (names.executeStep()) {
+        fill.bind(1, common::nameLook(names.getColumn(1).getString()));
+        fill.bind(2, names.getColumn(0).getInt64());
+        fill.exec();
+        fill.reset();
+    }
+}
+
+void migrate(SQLite::Database& connection, int version) {
+    if (version == 0) connection.exec(kSchema);
+    for (int step = std::max(version, 1); step < kSchemaVersion; ++step) {
+        connection.exec(kMigrations[step - 1]);
+        if (step == 1) fillNameLooks(connection);
+    }
+}
+
 void createTables(SQLite::Database& connection) {
     SQLite::Transaction transaction(connection);
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
     if (version > kSchemaVersion) throw std::runtime_error("it belongs to a newer version of the server");
-    if (version == 0) connection.exec(kSchema);
+    migrate(connection, version);
     // Written at every start, which also proves that the file can be written.
     connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     transaction.commit();

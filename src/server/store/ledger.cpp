@@ -21,12 +21,19 @@ Settlement Ledger::settle(PlayerId winner, PlayerId loser, std::int64_t bet, Tim
     const auto purse = database_.value<std::int64_t>("SELECT coins FROM players WHERE id = ?", loser).value();
     const std::int64_t taken = std::min(bet, purse);
     const std::int64_t left = purse - taken;
+    const bool toppedUp = left < kFewestCoins && mayTopUp(loser, now);
     database_.run(
         "UPDATE players SET coins = coins + ?, wins = wins + 1, season_wins = season_wins + 1 WHERE id = ?",
         taken, winner);
     database_.run("UPDATE players SET coins = ?, losses = losses + 1 WHERE id = ?",
-                  std::max(left, kFewestCoins), loser);
-    return {.loserToppedUp = left < kFewestCoins};
+                  toppedUp ? kFewestCoins : left, loser);
+    if (toppedUp) database_.run("UPDATE players SET last_top_up = ? WHERE id = ?", now, loser);
+    return {.loserToppedUp = toppedUp};
+}
+
+bool Ledger::mayTopUp(PlayerId player, Time now) {
+    const Time last = database_.value<Time>("SELECT last_top_up FROM players WHERE id = ?", player).value();
+    return std::chrono::floor<std::chrono::days>(last) < std::chrono::floor<std::chrono::days>(now);
 }
 
 Time Ledger::lastReward(PlayerId player) {

@@ -16,6 +16,7 @@ struct Settlement {
 
 class Ledger {
 public:
+    // A loser left with less is topped up to this, once a day (UTC), as the waiting room promises.
     static constexpr std::int64_t kFewestCoins = 100;
     static constexpr std::int64_t kLargestReward = 15'000;
     static constexpr std::chrono::seconds kRewardPeriod = std::chrono::hours(24);
@@ -23,7 +24,7 @@ public:
 
     explicit Ledger(Database& database) : database_(database) {}
 
-    // Moves the bet, or as much of it as the loser has.
+    // Moves the bet, or as much of it as the loser has, and tops the loser up if he may be.
     Settlement settle(PlayerId winner, PlayerId loser, std::int64_t bet, Time now);
 
     Time lastReward(PlayerId player);
@@ -35,6 +36,8 @@ public:
     void startSeason(Time now);
 
 private:
+    bool mayTopUp(PlayerId player, Time now);
+
     Database& database_;
 };
 

@@ -1,10 +1,11 @@
 // The tables. Times are seconds since 1970; players are named by their number.
 #pragma once
 
+#include <iterator>
+
 namespace server {
 
-inline constexpr int kSchemaVersion = 1;
-
+// The tables as the first version made them.
 inline constexpr const char* kSchema = R"sql(
 CREATE TABLE players (
     id            INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -80,5 +81,17 @@ CREATE TABLE reports (
     PRIMARY KEY (reporter, reported)
 ) STRICT, WITHOUT ROWID;
 )sql";
+
+// What each later version adds to the one before; a database's user_version counts the steps it has had.
+inline constexpr const char* kMigrations[] = {
+    // name_look is empty where an older account's name looked like another's.
+    R"sql(
+ALTER TABLE players ADD COLUMN name_look TEXT;
+CREATE UNIQUE INDEX players_by_look ON players (name_look);
+ALTER TABLE players ADD COLUMN last_top_up INTEGER NOT NULL DEFAULT 0;
+)sql",
+};
+
+inline constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kMigrations));
 
 }  // namespace server

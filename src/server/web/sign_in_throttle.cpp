@@ -16,11 +16,19 @@ std::chrono::seconds waitAfter(int failures) {
 
 }  // namespace
 
-bool SignInThrottle::admit(PlayerId account, Time now) {
-    Failures& failures = failures_[account];
+bool SignInThrottle::admit(PlayerId account, const std::string& address, Time now) {
+    forgetQuiet(now);
+    Failures& failures = failures_[{account, address}];
     if (now < failures.nextAttempt) return false;
+    failures.lastAttempt = now;
     failures.nextAttempt = now + waitAfter(++failures.count);
     return true;
+}
+
+void SignInThrottle::forgetQuiet(Time now) {
+    if (now < nextSweep_) return;
+    std::erase_if(failures_, [&](const auto& entry) { return entry.second.lastAttempt + kMemory < now; });
+    nextSweep_ = now + kMemory;
 }
 
 }  // namespace server

@@ -65,8 +65,9 @@ std::optional<std::string> Account::objection(const SignInForm& form) const {
     if (!settings_.allowPlainHttp && !isPrivateRoute(settings_.serverUrl)) {
         return "Este servidor no usa https, así que no le enviamos tu contraseña.";
     }
-    if (!common::validName(form.name)) {
-        return fmt::format("Escribe un nombre de al menos {} letras.", common::kShortestName);
+    if (!(form.newAccount ? common::validName(form.name) : common::validSignInName(form.name))) {
+        return fmt::format("Escribe un nombre de al menos {} letras, sin letras de otros alfabetos.",
+                           common::kShortestName);
     }
     if (!common::validPassword(form.password)) {
         return fmt::format("La contraseña debe tener al menos {} caracteres.", common::kShortestPassword);
