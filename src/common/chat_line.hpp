@@ -10,6 +10,12 @@
 
 namespace common {
 
+// Who a line comes from, as the server has him.
+struct ChatPeer {
+    std::string id;    // the chat id, which messages are addressed to
+    std::string name;  // the login name, which the server has verified
+};
+
 // The longest line a client may send, its line feed included.
 inline constexpr std::size_t kMaxChatLineBytes = 1024;
 

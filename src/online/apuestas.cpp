@@ -17,10 +17,6 @@ int posicionDeApuesta(const shell::Registro& Game) {
 
 }  // namespace
 
-bool esApuesta(std::int64_t coronas) {
-    return std::ranges::binary_search(kApuestas, coronas, {}, &PasoDeApuesta::coronas);
-}
-
 const PasoDeApuesta& apuestaseleccionada(const shell::Registro& Game) {
     return kApuestas.at(posicionDeApuesta(Game) - 1);
 }

@@ -6,42 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/reparto.hpp"
 #include "shell/app.hpp"
 
 namespace online {
 
 using namespace shell::vocabulario;
 
-enum class Resultado { Victoria, Derrota };
-
-struct DatosPartida {
-    std::string idpartida = "0";  // the game server's; "0" for a friend challenge
-    int categoriabase = 100;      // the one asked for: 0 and 100 are "any"
-    int categoriajuego = 1;       // the word list played
-    std::string ncategoria;
-    std::string palabra;  // in upper case
-    std::string pista;
-    std::int64_t apuesta = 0;
-    int totalletras = 0;  // blanks included, unlike `cuentaFichas`
-    std::string turno;    // the user id of the player who moves first
-    std::string roompartida;
-    std::optional<Resultado> resultado;
-
-    friend bool operator==(const DatosPartida&, const DatosPartida&) = default;
-};
-
-struct DatosJugador {
-    std::int64_t ganados = 0;
-    std::int64_t perdidos = 0;
-    std::string nombre;
-    std::string usuario;
-    std::string push;
-    std::string idmultiplayer;  // the chat id; empty while unknown
-    int patibuleraseleccionada = 1;
-    int caraseleccionada = 0;
-
-    friend bool operator==(const DatosJugador&, const DatosJugador&) = default;
-};
+using common::DatosJugador;
+using common::DatosPartida;
+using common::Resultado;
 
 struct partidaDAT {
     DatosPartida partida;

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "common/account.hpp"
 #include "common/text.hpp"
-#include "online/apuestas.hpp"
-#include "shell/json.hpp"
-#include "solo/distribucionletras.hpp"
 
 namespace online {
 namespace {
@@ -27,7 +23,6 @@ constexpr std::array<NombreDeJugada, 4> kJugadas{{
 }};
 
 constexpr int kTipoNubecita = 6;
-constexpr std::size_t kPalabraMasLarga = 64;
 constexpr std::size_t kNubecitaMasLarga = 40;
 
 std::optional<int> numero(const Paquete& paquete, std::string_view clave, int minimo, int maximo) {
@@ -35,44 +30,14 @@ std::optional<int> numero(const Paquete& paquete, std::string_view clave, int mi
     return valor ? std::optional(static_cast<int>(*valor)) : std::nullopt;
 }
 
-std::int64_t cantidad(const Paquete& paquete, std::string_view clave) {
-    return paquete.entero(clave, 0, shell::json::kMayorCantidad).value_or(0);
-}
-
-// The chat carries a line feed as two characters.
-std::size_t bytesEnLinea(const Paquete& paquete) {
-    const std::string texto = common::preparapaquete(paquete);
-    return texto.size() + static_cast<std::size_t>(std::ranges::count(texto, '\n'));
-}
-
-std::optional<DatosPartida> leePartida(const Paquete& paquete) {
-    const auto id = paquete.entero("idpartida");
-    const auto base = numero(paquete, "categoriabase", 0, kCategoriaAleatoria);
-    const auto categoria = numero(paquete, "categoriajuego", 1, common::categorias.size());
-    const std::int64_t apuesta = cantidad(paquete, "apuesta");
-    const std::string palabra = common::upper(paquete.texto("palabra"));
-    const std::string sala = paquete.texto("roompartida");
-
-    if (id < 0 || !categoria || !esApuesta(apuesta) || !palabraJugable(palabra)) return std::nullopt;
-    if (!base || (base != 0 && base != kCategoriaAleatoria && !common::buscaCategoria(*base)))
-        return std::nullopt;
-    if (sala.empty() || sala == kLobby) return std::nullopt;
-    return DatosPartida{.idpartida = std::to_string(*id),
-                        .categoriabase = *base,
-                        .categoriajuego = *categoria,
-                        .ncategoria = std::string(NombreLista(*categoria)),
-                        .palabra = palabra,
-                        .pista = paquete.texto("pista"),
-                        .apuesta = apuesta,
-                        .totalletras = static_cast<int>(common::length(palabra)),
-                        .turno = paquete.texto("turno"),
-                        .roompartida = sala};
+std::string_view nombreDe(Codigo codigo) {
+    return CodigosControl.at(static_cast<std::size_t>(codigo) - 1);
 }
 
 }  // namespace
 
 Paquete control(Codigo codigo) {
-    return Paquete().pon("codigo", CodigosControl.at(static_cast<std::size_t>(codigo) - 1));
+    return Paquete().pon("codigo", nombreDe(codigo));
 }
 
 std::optional<Codigo> codigoDe(const Paquete& paquete) {
@@ -84,65 +49,11 @@ std::optional<Codigo> codigoDe(const Paquete& paquete) {
 // ---- Arranging a match ----
 
 Paquete paqueteDeJugador(Codigo codigo, const DatosJugador& jugador) {
-    Paquete paquete = control(codigo)
-                          .pon("nombre", jugador.nombre)
-                          .pon("idusuario", jugador.usuario)
-                          .pon("idmultiplayer", jugador.idmultiplayer)
-                          .pon("ganados", jugador.ganados)
-                          .pon("perdidos", jugador.perdidos)
-                          .pon("patibuleraseleccionada", jugador.patibuleraseleccionada)
-                          .pon("caraseleccionada", jugador.caraseleccionada);
-    if (!jugador.push.empty()) paquete.pon("pushtoken", jugador.push);
-    return paquete;
+    return common::paqueteDeJugador(nombreDe(codigo), jugador);
 }
 
 Paquete paqueteDeReparto(Codigo codigo, const Reparto& reparto, std::size_t maxBytes) {
-    const DatosPartida& partida = reparto.partida;
-    Paquete paquete = paqueteDeJugador(codigo, reparto.jugador)
-                          .pon("idpartida", partida.idpartida)
-                          .pon("turno", partida.turno)
-                          .pon("palabra", partida.palabra)
-                          .pon("pista", partida.pista)
-                          .pon("apuesta", partida.apuesta)
-                          .pon("categoriajuego", partida.categoriajuego)
-                          .pon("categoriabase", partida.categoriabase)
-                          .pon("ncategoria", partida.ncategoria)
-                          .pon("totalletras", partida.totalletras)
-                          .pon("roompartida", partida.roompartida);
-    for (std::string pista = partida.pista; !pista.empty() && bytesEnLinea(paquete) > maxBytes;) {
-        const std::size_t sobran = std::min(bytesEnLinea(paquete) - maxBytes, pista.size());
-        pista = common::truncateBytes(pista, pista.size() - sobran);
-        paquete.pon("pista", pista);
-    }
-    return paquete;
-}
-
-std::optional<DatosJugador> leeJugador(const Paquete& paquete, const platform::ChatPeer& remitente) {
-    if (paquete.texto("idusuario") != remitente.name || !common::safeId(remitente.name)) return std::nullopt;
-    return DatosJugador{
-        .ganados = cantidad(paquete, "ganados"),
-        .perdidos = cantidad(paquete, "perdidos"),
-        .nombre = common::prefix(paquete.texto("nombre"), common::kLongestName),
-        .usuario = remitente.name,
-        .push = paquete.texto("pushtoken"),
-        .idmultiplayer = remitente.id,  // the server's word for it, so that no answer goes to a third player
-        .patibuleraseleccionada =
-            numero(paquete, "patibuleraseleccionada", 1, shell::kPatibuleras).value_or(1),
-        .caraseleccionada = numero(paquete, "caraseleccionada", 0, shell::kCaras - 1).value_or(0)};
-}
-
-std::optional<Reparto> leeReparto(const Paquete& paquete, const platform::ChatPeer& remitente,
-                                  std::string_view yo) {
-    const auto jugador = leeJugador(paquete, remitente);
-    const auto partida = leePartida(paquete);
-    if (!jugador || !partida || jugador->usuario == yo) return std::nullopt;
-    if (partida->turno != yo && partida->turno != jugador->usuario) return std::nullopt;
-    return Reparto{*jugador, *partida};
-}
-
-bool palabraJugable(std::string_view palabra) {
-    return common::jugable(palabra) && common::length(palabra) <= kPalabraMasLarga &&
-           !solo::distribucionletras::empaqueta(palabra).empty();
+    return common::paqueteDeReparto(nombreDe(codigo), reparto, maxBytes);
 }
 
 // ---- Playing it ----

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/paquete.hpp"
+#include "common/reparto.hpp"
 #include "online/datos.hpp"
 #include "platform/services/chat.hpp"
 
@@ -13,8 +14,7 @@ namespace online {
 
 using common::Paquete;
 
-// The room of a player who is in no match.
-inline constexpr std::string_view kLobby = "Lobby";
+using common::kLobby;
 
 // The value is the message's position in `CodigosControl`, from 1.
 enum class Codigo {
@@ -57,24 +57,14 @@ std::optional<Codigo> codigoDe(const Paquete& paquete);
 
 // ---- Arranging a match ----
 
-// A whole match as its dealer proposes it, in "pasarmisdatos" or in "invitacionajuego".
-struct Reparto {
-    DatosJugador jugador;  // the dealer
-    DatosPartida partida;
-};
+using common::leeJugador;
+using common::leeReparto;
+using common::palabraJugable;
+using common::Reparto;
 
 Paquete paqueteDeJugador(Codigo codigo, const DatosJugador& jugador);
 // The definition is cut, between two characters, so that the text takes at most `maxBytes` on the wire.
 Paquete paqueteDeReparto(Codigo codigo, const Reparto& reparto, std::size_t maxBytes);
-
-// Nothing unless the packet describes the player who sent it.
-std::optional<DatosJugador> leeJugador(const Paquete& paquete, const platform::ChatPeer& remitente);
-// Nothing for a match that the player `yo` could not play against the sender.
-std::optional<Reparto> leeReparto(const Paquete& paquete, const platform::ChatPeer& remitente,
-                                  std::string_view yo);
-
-// Whether the board can lay this answer out and its keyboard uncover all of it.
-bool palabraJugable(std::string_view palabra);
 
 // ---- Playing it ----
 

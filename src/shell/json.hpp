@@ -8,12 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/apuestas.hpp"
+
 namespace shell::json {
 
 using Valor = nlohmann::json;
 
-// The largest amount of coins or XP that is believed; sums of such amounts cannot overflow.
-inline constexpr std::int64_t kMayorCantidad = 99'999'999'999'999;
+using common::kMayorCantidad;
 
 // Nothing for a text that is not JSON, or that nests deeper than any honest one does.
 std::optional<Valor> decodifica(std::string_view texto);

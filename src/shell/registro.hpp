@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/reparto.hpp"
+
 namespace shell {
 
-inline constexpr int kCaras = 8;
-inline constexpr int kPatibuleras = 5;
+using common::kCaras;
+using common::kPatibuleras;
 
 // A cloud copy can replace it whole, so no reference into it is kept from one event to the next.
 struct Registro {

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "common/filas.hpp"
 #include "platform/geometry.hpp"
 
 namespace solo::distribucionletras {
 
-// One or more words, with single blanks between them.
-using Fila = std::u32string;
+using common::cuentaPalabras;
+using common::empaqueta;
+using common::Fila;
 
 // A board's tile sizes, by the length of the row less one. A longer row shrinks to fit the screen.
 struct Tabla {
@@ -40,11 +42,6 @@ struct Casilla {
 
     platform::Size size() const { return kFicha * escala; }
 };
-
-int cuentaPalabras(std::string_view respuesta);
-
-// One to three rows; none when the words cannot be packed.
-std::vector<Fila> empaqueta(std::string_view respuesta);
 
 // A place for every character but the blanks, in reading order. `y0` is the first row's centre line.
 std::vector<Casilla> coloca(const std::vector<Fila>& filas, const Tabla& tabla, double y0);

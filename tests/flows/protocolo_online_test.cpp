@@ -34,9 +34,18 @@ protected:
             code, eva.id(), eva.chatId(), ana.id(), bet);
     }
 
+    // Eva's search finds Ana's, as it must for the server to let her deal to a player who waits.
     void search() {
         ana.press("JUGAR AHORA!");
         ana.waitFor("Esperando al Oponente");
+        bool found = false;
+        eva.app().servermanager.directa("versus/partidamanager.php",
+                                        {{"idjugador", eva.id()},
+                                         {"jugadoridmultiplayer", eva.chatId()},
+                                         {"categoria", "100"},
+                                         {"apuesta", "100"}},
+                                        5s, [&found](const platform::WebEvent&) { found = true; });
+        eva.waitUntil([&found] { return found; });
     }
 
     void startMatch() {

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "common/chat_line.hpp"
+
 namespace platform {
 
-struct ChatPeer {
-    std::string id;    // the chat id, which messages are addressed to
-    std::string name;  // the login name, which the server has verified
-};
+using common::ChatPeer;
 
 struct ChatMessage {
     ChatPeer from;

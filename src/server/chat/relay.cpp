@@ -40,6 +40,7 @@ void Relay::disconnected(Peer& peer) {
 
     live_.roster.setOnline(player, false);
     live_.matchmaker.withdraw(player);
+    live_.referee.left(player);
     rooms_.exit(player);
 }
 
@@ -77,26 +78,36 @@ void Relay::obey(Peer& peer, PlayerId player, const ChatLine& line) {
     switch (line.verb) {
         case ChatVerb::Whisper:
             if (const auto recipient = parseChatId(line.fields[0]))
-                whisper(player, *recipient, line.fields[1]);
+                whisper(peer, player, *recipient, line.fields[1]);
             return;
         case ChatVerb::Join:
             if (!common::safeId(line.fields[0])) return refuse(peer, "invalid room name");
             return rooms_.join(player, line.fields[0]);
-        case ChatVerb::Say: return rooms_.say(player, line.fields[0]);
+        case ChatVerb::Say: return say(player, line.fields[0]);
         default: return refuse(peer, "unexpected line");
     }
 }
 
-void Relay::whisper(PlayerId from, PlayerId to, std::string_view text) {
-    if (const auto signal = readMatchSignal(text)) {
+// A deal whose recipient waits for the finder that he was given would take his search from that finder.
+void Relay::whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view text) {
+    if (const auto signal = readMatchSignal(text, {.id = chatId(from), .name = loginId(from)}, loginId(to))) {
         if (signal->proposesMatch() && live_.roster.blocks(to, from)) return;
+        if (signal->kind == MatchSignal::Kind::Deal && !live_.matchmaker.mayDeal(from, to))
+            return refuse(peer, "that player waits for another deal");
         if (rooms_.peerOf(to)) {
-            live_.referee.observe(from, to, *signal);
+            live_.referee.observe(from, to, *signal, clock_());
+            if (signal->kind == MatchSignal::Kind::DealAnswered) live_.matchmaker.answered(to, from);
         } else if (signal->kind == MatchSignal::Kind::Invitation) {
             missedInvitation_(from, to);
         }
     }
     rooms_.whisper(from, to, text);
+}
+
+void Relay::say(PlayerId player, std::string_view text) {
+    if (const auto signal = readSaidSignal(text))
+        live_.referee.observeSaid(player, rooms_.roomOf(player), *signal, clock_());
+    rooms_.say(player, text);
 }
 
 }  // namespace server

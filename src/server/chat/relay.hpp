@@ -40,7 +40,8 @@ private:
     void greet(Peer& peer, const common::ChatLine& line);
     void enterChat(Peer& peer, PlayerId player);
     void obey(Peer& peer, PlayerId player, const common::ChatLine& line);
-    void whisper(PlayerId from, PlayerId to, std::string_view text);
+    void whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view text);
+    void say(PlayerId player, std::string_view text);
 
     Live& live_;
     std::string connectKey_;

@@ -24,6 +24,11 @@ Peer* Rooms::peerOf(PlayerId player) const {
     return client == clients_.end() ? nullptr : client->second.peer;
 }
 
+std::string Rooms::roomOf(PlayerId player) const {
+    const auto client = clients_.find(player);
+    return client == clients_.end() ? std::string() : client->second.room;
+}
+
 void Rooms::whisper(PlayerId from, PlayerId to, std::string_view text) {
     if (Peer* const recipient = peerOf(to)) {
         recipient->send(formatChatLine(ChatVerb::Whispered, {loginId(from), chatId(from), text}));

@@ -31,6 +31,9 @@ public:
     // Leaves the player's present room first.
     void join(PlayerId player, const std::string& room);
 
+    // Empty for a player who is in none.
+    std::string roomOf(PlayerId player) const;
+
     // To everyone in the speaker's room, the speaker included.
     void say(PlayerId speaker, std::string_view text);
 

@@ -1,53 +1,111 @@
 #include "server/live/match_signal.hpp"
 
-#include <algorithm>
-#include <array>
-
 #include "common/paquete.hpp"
+#include "common/reparto.hpp"
+#include "common/text.hpp"
 
 namespace server {
 namespace {
 
+using common::ChatPeer;
 using common::Paquete;
 using Kind = MatchSignal::Kind;
 
-constexpr std::array<std::pair<std::string_view, Kind>, 7> kCodes{{
-    {"pasarmisdatos", Kind::Deal},
-    {"devuelvomisdatos", Kind::DealAnswered},
-    {"invitacionajuego", Kind::Invitation},
-    {"iniciarpartida", Kind::InvitationAccepted},
-    {"devuelvominombre", Kind::InvitationAccepted},
-    {"nopuedojugarahora", Kind::InvitationDeclined},
-    {"notificarcancelacion", Kind::InvitationCancelled},
-}};
-
-// A number that is left out counts as 0.
-std::optional<std::int64_t> number(const Paquete& packet, std::string_view key) {
-    return packet.tiene(key) ? packet.entero(key) : 0;
+MatchSignal signal(Kind kind, bool earlier, std::string room = {}) {
+    return MatchSignal{.kind = kind, .earlier = earlier, .room = std::move(room)};
 }
 
-std::optional<Terms> readTerms(std::optional<std::int64_t> matchId, std::optional<std::int64_t> bet) {
-    if (!matchId || !bet || *bet < 0) return std::nullopt;
-    return Terms{.matchId = *matchId, .bet = *bet};
+std::optional<Proposal> readProposal(const Paquete& packet, const ChatPeer& from, std::string_view to) {
+    const auto reparto = common::leeReparto(packet, from, to);
+    if (!reparto) return std::nullopt;
+    const common::DatosPartida& match = reparto->partida;
+    return Proposal{.terms = {.matchId = std::stoll(match.idpartida), .bet = match.apuesta},
+                    .room = match.roompartida};
 }
 
-std::optional<MatchSignal> readControl(const Paquete& packet, std::optional<std::int64_t> bet) {
+// The earlier generation names its word by its place in a list, and plays for nothing.
+std::optional<Proposal> readEarlierProposal(const Paquete& packet, const ChatPeer& from,
+                                            std::string_view to) {
+    const auto dealer = common::leeJugador(packet, from);
+    const std::string first = packet.texto("turno");
+    std::string room = packet.texto("roompartida");
+    if (!dealer || dealer->usuario == to || (first != dealer->usuario && first != to)) return std::nullopt;
+    if (!common::safeId(room) || room == common::kLobby) return std::nullopt;
+    const auto id = packet.entero("idpartida");
+    return Proposal{.terms = {.matchId = id >= 0 ? *id : 0}, .room = std::move(room)};
+}
+
+std::optional<MatchSignal> proposal(Kind kind, const Paquete& packet, const ChatPeer& from,
+                                    std::string_view to, bool earlier) {
+    MatchSignal read = signal(kind, earlier);
+    read.proposal = earlier ? readEarlierProposal(packet, from, to) : readProposal(packet, from, to);
+    return read;
+}
+
+std::optional<MatchSignal> answer(const Paquete& packet, const ChatPeer& from, bool earlier) {
+    if (!common::leeJugador(packet, from)) return std::nullopt;
+    return signal(Kind::DealAnswered, earlier);
+}
+
+std::optional<MatchSignal> start(const Paquete& packet, bool earlier) {
+    MatchSignal read = signal(Kind::Start, earlier);
+    if (earlier) return read;
+    read.named = packet.entero("roompartida");
+    return read.named ? std::optional(read) : std::nullopt;
+}
+
+std::optional<MatchSignal> control(const Paquete& packet, const ChatPeer& from, std::string_view to,
+                                   bool earlier) {
     const std::string code = packet.texto("codigo");
-    if (code == "muerto" && packet.cierto("abortada")) return MatchSignal{Kind::Aborted};
-    const auto known = std::ranges::find(kCodes, code, &decltype(kCodes)::value_type::first);
-    if (known == kCodes.end()) return std::nullopt;
-    return MatchSignal{known->second, readTerms(number(packet, "idpartida"), bet)};
+    if (code == "pasarmisdatos") return proposal(Kind::Deal, packet, from, to, earlier);
+    if (code == "invitacionajuego") return proposal(Kind::Invitation, packet, from, to, earlier);
+    if (code == "devuelvomisdatos") return answer(packet, from, earlier);
+    if (code == "iniciarpartida") return start(packet, earlier);
+    if (code == "nopuedojugarahora") return signal(Kind::InvitationDeclined, earlier);
+    if (earlier) {
+        if (code == "devuelvominombre") return signal(Kind::InvitationAccepted, earlier);
+        return std::nullopt;
+    }
+    if (code == "notificarcancelacion" && packet.texto("usuario") == from.name)
+        return signal(Kind::InvitationCancelled, earlier);
+    if (code == "stillalive" && packet.texto("miid") == from.id)
+        return signal(Kind::StillAlive, earlier, packet.texto("room"));
+    if (code == "muerto" && packet.cierto("abortada"))
+        return signal(Kind::Aborted, earlier, packet.texto("roompartida"));
+    return std::nullopt;
+}
+
+bool isFinal(const Paquete& packet) {
+    return packet.texto("accion") == "final" && packet.texto("razon") == "ganador" &&
+           packet.cierto("updating");
+}
+
+// A move, a bubble or a surrender, which names its match's room.
+std::optional<MatchSignal> message(const Paquete& packet) {
+    std::string room = packet.texto("roompartida");
+    if (isFinal(packet)) return signal(Kind::Final, false, std::move(room));
+    if (packet.texto("accion") == "merindo") return signal(Kind::Surrender, false, std::move(room));
+    if (packet.cierto("nubecita") && packet.cierto("revancha")) return signal(Kind::RematchWanted, false);
+    return std::nullopt;
 }
 
 }  // namespace
 
-// Decodes with the game's own codec. Were it otherwise, a dealer could show one bet to his opponent and
-// another to the server.
-std::optional<MatchSignal> readMatchSignal(std::string_view text) {
+std::optional<MatchSignal> readMatchSignal(std::string_view text, const ChatPeer& from, std::string_view to) {
     const Paquete live = common::recibepaquete(text, common::kFormaActual);
-    if (live.tiene("codigo")) return readControl(live, number(live, "apuesta"));
-    if (live.cierto("revancha")) return MatchSignal{Kind::RematchWanted};
-    return readControl(common::recibepaquete(text, common::kFormaAntigua), 0);
+    if (live.tiene("codigo")) return control(live, from, to, false);
+    if (auto read = message(live)) return read;
+    const Paquete earlier = common::recibepaquete(text, common::kFormaAntigua);
+    if (!earlier.tiene("codigo")) return std::nullopt;
+    return control(earlier, from, to, true);
+}
+
+std::optional<MatchSignal> readSaidSignal(std::string_view text) {
+    const Paquete packet = common::recibepaquete(text, common::kFormaAntigua);
+    if (!packet.cierto("updating")) return std::nullopt;
+    if (isFinal(packet)) return signal(Kind::Final, true);
+    if (packet.texto("accion") == "merindo") return signal(Kind::Surrender, true);
+    return std::nullopt;
 }
 
 }  // namespace server

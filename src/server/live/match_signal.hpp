@@ -1,9 +1,13 @@
-// What a private message between two games means for their match, in either generation's packet form.
+// What a line between two games means for their match, read with the game's own readers, in either
+// generation's packet form.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "common/chat_line.hpp"
 
 namespace server {
 
@@ -15,25 +19,44 @@ struct Terms {
     bool operator==(const Terms&) const = default;
 };
 
+// A match as a game proposes it.
+struct Proposal {
+    Terms terms;
+    std::string room;  // The one that its moves will name.
+};
+
 struct MatchSignal {
     enum class Kind {
         Deal,  // Of a random match or a rematch.
         DealAnswered,
+        Start,  // Completes a deal, or accepts an invitation.
         Invitation,
-        InvitationAccepted,
+        InvitationAccepted,  // The earlier generation's.
         InvitationDeclined,
         InvitationCancelled,
         RematchWanted,
+        StillAlive,
+        Final,  // The move that uncovers the last tile.
+        Surrender,
         Aborted,
     };
 
     Kind kind;
-    std::optional<Terms> terms;  // Of a deal or an invitation, unless they are malformed.
+    bool earlier = false;  // In the earlier generation's form.
+    // Of a deal or an invitation that the recipient's game takes; none for one that it drops.
+    std::optional<Proposal> proposal;
+    // The match id that a start names; none in the earlier generation, whose start names nothing.
+    std::optional<std::int64_t> named;
+    std::string room;  // That a keep-alive, a move or an abort names; empty if it names none.
 
     bool proposesMatch() const { return kind == Kind::Deal || kind == Kind::Invitation; }
 };
 
-// Nothing for moves, bubbles, keep-alives and everything else.
-std::optional<MatchSignal> readMatchSignal(std::string_view text);
+// Nothing for bubbles, the other moves and everything else. `to` is the recipient's login id.
+std::optional<MatchSignal> readMatchSignal(std::string_view text, const common::ChatPeer& from,
+                                           std::string_view to);
+
+// A line said in a room, as the earlier generation sends its moves: only a final move or a surrender.
+std::optional<MatchSignal> readSaidSignal(std::string_view text);
 
 }  // namespace server

@@ -36,14 +36,20 @@ public:
 
     void withdraw(PlayerId player);
 
+    // A player who waits takes deals only from the finder whom he was given, if any yet.
+    bool mayDeal(PlayerId dealer, PlayerId to) const;
+    // The waiting player has answered his finder's deal: the search of both is over.
+    void answered(PlayerId dealer, PlayerId accepter);
+
 private:
     std::optional<PlayerId> firstOpponent(PlayerId player, const Search& search) const;
     void forget(PlayerId player);
 
     const Roster& roster_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::map<Search, std::vector<PlayerId>> queues_;
     std::unordered_map<PlayerId, Search> searches_;
+    std::unordered_map<PlayerId, PlayerId> finders_;  // Of the players who were found and await a deal.
     std::int64_t lastMatchId_ = 0;
 };
 

@@ -103,9 +103,8 @@ Json reportWin(const Call& call) {
     const PlayerId loser = call.otherPlayer("idjugador2").id;
     const Terms terms{.matchId = call.params.optionalInteger("idpartida").value_or(0),
                       .bet = call.params.optionalInteger("apuesta").value_or(0)};
-    if (!call.live.referee.claimWin(call.caller, loser, terms)) {
-        throw Refusal(Status::Conflict, "no such match is waiting for its result");
-    }
+    const Verdict verdict = call.live.referee.claimWin(call.caller, loser, terms, call.now);
+    if (verdict != Verdict::Won) throw Refusal(Status::Conflict, std::string(reason(verdict)));
     const Settlement settlement = call.store.ledger().settle(call.caller, loser, terms.bet, call.now);
     return {{"afectados", settlement.loserToppedUp ? 1 : 0}};
 }

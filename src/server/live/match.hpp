@@ -1,0 +1,56 @@
+// One match that the relay saw begin, and the rules that settle who, if anyone, has won it.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/calendar.hpp"
+#include "server/live/match_signal.hpp"
+#include "server/player_id.hpp"
+
+namespace server {
+
+// A game gives up on a silent opponent after six ticks of a second without his keep-alive, so its
+// report comes at least five seconds after the last. Whole seconds of four, even when cut short by the
+// clock's rounding, stay below that, and above the second between the keep-alives of a live game.
+inline constexpr std::chrono::seconds kSilenceThatLoses{4};
+// As the game counts them: a match is lost by leaving it only after more keep-alives than this.
+inline constexpr int kAnswersThatCount = 5;
+
+struct Match {
+    enum class Stage { Playing, CalledOff, Settled };
+
+    struct Side {
+        PlayerId player;
+        int answers = 0;  // Keep-alives that this player sent the other in this match's room.
+        std::optional<Time> lastAnswer;
+        bool gone = false;
+        bool wantsRematch = false;
+    };
+
+    std::array<Side, 2> sides;
+    Terms terms;
+    std::string room;
+    bool earlier = false;  // The earlier generation has no keep-alives: only leaving loses.
+    Stage stage = Stage::Playing;
+    std::optional<PlayerId> decidedFor;  // By a final move or a surrender, whichever came first.
+};
+
+enum class Verdict { Won, NoSuchMatch, Unfinished, WonByTheOther, CalledOff, Settled };
+
+// Both players are in the match, the first as its dealer.
+Match startMatch(PlayerId dealer, PlayerId accepter, const Proposal& proposal, bool earlier);
+// A keep-alive, a move or an abort from one of its players; other matches' are ignored.
+void play(Match& match, PlayerId from, const MatchSignal& signal, Time now);
+
+Match::Side* sideOf(Match& match, PlayerId player);
+const Match::Side* sideOf(const Match& match, PlayerId player);
+const Match::Side& otherSide(const Match& match, PlayerId player);
+
+Verdict judge(const Match& match, PlayerId winner, Time now);
+std::string_view reason(Verdict verdict);
+
+}  // namespace server

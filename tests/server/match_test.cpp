@@ -1,0 +1,72 @@
+// The rules that settle a match, as plain values.
+#include "server/live/match.hpp"
+
+#include <gtest/gtest.h>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Kind = MatchSignal::Kind;
+
+constexpr PlayerId kDealer{1};
+constexpr PlayerId kFriend{2};
+const Time kStart{std::chrono::sys_days{std::chrono::year{2024} / 3 / 1}};
+
+Match played(const std::vector<std::pair<PlayerId, Kind>>& lines, std::string room = "sala") {
+    Match match = startMatch(kDealer, kFriend, {.terms = {.bet = 100}, .room = "sala"}, false);
+    for (const auto& [from, kind] : lines) play(match, from, {.kind = kind, .room = room}, kStart);
+    return match;
+}
+
+TEST(Match, TheFirstDecisionStandsAndAnAbortOnlyCallsOffAnUndecidedMatch) {
+    struct Case {
+        std::vector<std::pair<PlayerId, Kind>> lines;
+        Verdict forDealer;
+        Verdict forFriend;
+    };
+    const std::vector<Case> cases{
+        {{}, Verdict::Unfinished, Verdict::Unfinished},
+        {{{kDealer, Kind::Final}}, Verdict::Won, Verdict::WonByTheOther},
+        {{{kDealer, Kind::Final}, {kFriend, Kind::Final}}, Verdict::Won, Verdict::WonByTheOther},
+        {{{kFriend, Kind::Surrender}}, Verdict::Won, Verdict::WonByTheOther},
+        {{{kDealer, Kind::Final}, {kFriend, Kind::Aborted}}, Verdict::Won, Verdict::WonByTheOther},
+        {{{kFriend, Kind::Aborted}, {kDealer, Kind::Final}}, Verdict::CalledOff, Verdict::CalledOff},
+        {{{PlayerId{3}, Kind::Final}}, Verdict::Unfinished, Verdict::Unfinished},
+    };
+    for (const Case& test : cases) {
+        const Match match = played(test.lines);
+        EXPECT_EQ(judge(match, kDealer, kStart), test.forDealer) << test.lines.size();
+        EXPECT_EQ(judge(match, kFriend, kStart), test.forFriend) << test.lines.size();
+    }
+    EXPECT_EQ(judge(played({{kDealer, Kind::Final}}, "otra"), kDealer, kStart), Verdict::Unfinished);
+}
+
+TEST(Match, LeavingLosesOnlyAMatchThatHasCounted) {
+    struct Case {
+        int answers;
+        bool gone;
+        std::chrono::seconds silence;
+        Verdict verdict;
+    };
+    const std::vector<Case> cases{
+        {6, false, 3s, Verdict::Unfinished}, {6, false, 4s, Verdict::Won},       {6, true, 0s, Verdict::Won},
+        {5, true, 60s, Verdict::Unfinished}, {0, true, 0s, Verdict::Unfinished},
+    };
+    for (const Case& test : cases) {
+        Match match = startMatch(kDealer, kFriend, {.room = "sala"}, false);
+        for (int i = 0; i < test.answers; ++i)
+            play(match, kFriend, {.kind = Kind::StillAlive, .room = "sala"}, kStart);
+        sideOf(match, kFriend)->gone = test.gone;
+        EXPECT_EQ(judge(match, kDealer, kStart + test.silence), test.verdict)
+            << test.answers << test.silence.count();
+    }
+
+    Match earlier = startMatch(kDealer, kFriend, {.room = "sala"}, true);
+    EXPECT_EQ(judge(earlier, kDealer, kStart + 60s), Verdict::Unfinished);
+    sideOf(earlier, kFriend)->gone = true;
+    EXPECT_EQ(judge(earlier, kDealer, kStart), Verdict::Won);
+}
+
+}  // namespace
+}  // namespace server
