@@ -2,8 +2,8 @@
 #include <fstream>
 #include <thread>
 
-#include <fmt/core.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
