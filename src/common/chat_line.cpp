@@ -32,6 +32,19 @@ std::string_view takeUntilTab(std::string_view& text) {
     return taken;
 }
 
+bool controlByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return (value < 0x20 && byte != '\t') || value == 0x7F;
+}
+
+// U+0080 to U+009F, the second set of controls. In valid UTF-8 a 0xC2 always starts a character.
+bool hasSecondControls(std::string_view line) {
+    for (std::size_t at = line.find('\xC2'); at != line.npos; at = line.find('\xC2', at + 1)) {
+        if (at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) <= 0x9F) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string formatChatLine(ChatVerb verb, std::initializer_list<std::string_view> fields) {
@@ -55,6 +68,10 @@ std::optional<ChatLine> parseChatLine(std::string_view line) {
         parsed.fields.emplace_back(field);
     }
     return parsed;
+}
+
+bool plainChatLine(std::string_view line) {
+    return std::ranges::none_of(line, controlByte) && validUtf8(line) && !hasSecondControls(line);
 }
 
 }  // namespace common

@@ -51,4 +51,7 @@ std::string formatChatLine(ChatVerb verb, std::initializer_list<std::string_view
 // Takes a line without its line feed. Nothing for an unknown verb or a missing, empty or surplus field.
 std::optional<ChatLine> parseChatLine(std::string_view line);
 
+// Whether a line, without its line feed, is valid UTF-8 with no control character but the tab.
+bool plainChatLine(std::string_view line);
+
 }  // namespace common

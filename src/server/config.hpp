@@ -21,16 +21,38 @@ struct Settings {
 // The defaults that ship with the game, under whatever the given file sets. Throws if one cannot be read.
 Settings loadSettings(const std::filesystem::path& overrides = {});
 
+// A token bucket: so much a second on average, and up to a burst at once.
+struct Allowance {
+    double perSecond;
+    double burst;
+};
+
+// Descriptors that no connection may take: the database's files, the ports and the server's own.
+inline constexpr std::size_t kSpareFiles = 64;
+
 // How much patience a peer gets. These run on real time, not on the server's clock.
 struct Limits {
     std::chrono::milliseconds requestTime =
         std::chrono::seconds(20);  // To send a request, or read its reply.
-    std::chrono::milliseconds greetingTime = std::chrono::seconds(10);
+    std::chrono::milliseconds greetingTime =
+        std::chrono::seconds(4);  // A game greets as soon as it connects.
     std::chrono::milliseconds silenceTime = std::chrono::minutes(5);
     std::chrono::milliseconds heartbeat = std::chrono::seconds(5);  // How often each connection is looked at.
     std::uint32_t headerBytes = 16 * 1024;
     std::size_t bodyBytes = 256 * 1024;
     std::size_t unreadBytes = 64 * 1024;  // Chat lines waiting for a reader, beyond the socket's own buffer.
+
+    // What one chat connection may send. A match at its busiest sends some 60 lines and 8 KB in a second.
+    Allowance lines{.perSecond = 30, .burst = 300};
+    Allowance bytes{.perSecond = 8 * 1024, .burst = 32 * 1024};
+
+    // Chat connections that have not greeted yet. Past this the oldest of them is dropped.
+    std::size_t strangers = 2048;
+
+    // Connections on both ports together; 0 takes what the open-file limit leaves beside the files open at
+    // the start and kSpareFiles. The chat port leaves the last webShare of them to the web port.
+    std::size_t connections = 0;
+    std::size_t webShare = 256;
 };
 
 struct Config {

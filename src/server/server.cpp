@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "server/file_limit.hpp"
 #include "server/net/chat_port.hpp"
 #include "server/net/http_port.hpp"
 #include "server/scripts/scripts.hpp"
@@ -10,11 +11,22 @@
 #include "server/web/sign_in.hpp"
 
 namespace server {
+namespace {
+
+std::size_t connectionsOf(const Limits& limits) {
+    if (limits.connections > 0) return limits.connections;
+    const std::size_t taken = openFiles() + kSpareFiles;
+    const std::size_t files = openFileLimit();
+    return files > taken ? files - taken : 0;
+}
+
+}  // namespace
 
 class Server::Wiring {
 public:
     explicit Wiring(const Config& config)
-        : store_(config.dataDir),
+        : budget_(connectionsOf(config.limits), config.limits.webShare),
+          store_(config.dataDir),
           relay_(live_, config.settings.connectKey, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
           postman_(store_, [this](PlayerId player) { push(player); }),
@@ -23,10 +35,11 @@ public:
           scripts_(config, storeQueue_, live_, postman_) {
         loadBlocks();
         addRoutes(config);
-        httpPort_ = serveHttp(webLoop_, config, [this](Request request, const Respond& respond) {
-            router_.route(std::move(request), respond);
-        });
-        chatPort_ = serveChat(chatLoop_, config, relay_);
+        httpPort_ = serveHttp(
+            webLoop_, config,
+            [this](Request request, const Respond& respond) { router_.route(std::move(request), respond); },
+            budget_);
+        chatPort_ = serveChat(chatLoop_, config, relay_, budget_);
         for (EventLoop* loop : loops()) loop->start();
     }
 
@@ -66,6 +79,9 @@ private:
             postman_.deliverMissedInvitation(from, to);
         });
     }
+
+    // Connections give their place back as the loops that hold them go.
+    ConnectionBudget budget_;
 
     // Work left on the later loops holds web connections, so the web loop has to be destroyed last.
     EventLoop webLoop_;

@@ -13,6 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -81,19 +82,79 @@ TEST_F(Relaying, ABadLineEndsTheConnection) {
     ana.chat->send(longest + "\n");
     EXPECT_THAT(ana.chat->sync(), Contains(StartsWith("FROM")));
 
-    for (const std::string& bad :
-         std::vector<std::string>{longest + "x", "BAILA\n", "JOIN\ta b\n", "WELCOME\tc1\n"}) {
+    const std::string honest =
+        start + "]nombre[Ana María]pista[Árbol de Ñame\tsin [ ni ]]titulo[Allá//Voy!\n";
+    ana.chat->send(honest);
+    EXPECT_THAT(ana.chat->sync(), Contains(EndsWith("Allá//Voy!")));
+
+    const std::string text = start + "hola";
+    for (const std::string& bad : std::vector<std::string>{
+             longest + "x", "BAILA\n", "JOIN\ta b\n", "WELCOME\tc1\n", text + "\x01\n", text + "\r\n",
+             text + "\x7F\n", text + "\xC2\x85\n", text + "\xFF\n", text + "\xC3\n", text + "\xC0\xAF\n",
+             text + "\xED\xA0\x80\n", std::string("HELLO\0\tx\ty\tz\n", 14)}) {
         ana.connect(server);
         ana.chat->send(bad);
         EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED")) << bad;
     }
 }
 
-TEST_F(Relaying, AReaderThatFallsBehindIsDroppedAndNobodyElse) {
+TEST_F(Relaying, AFloodCutsOffItsSenderAndNotItsReader) {
     connectAll();
+    std::string flood;
+    for (int line = 0; line < 20'000; ++line)
+        flood += fmt::format("TO\t{}\t{}\n", beto.chatId, std::string(900, 'x'));
+    ana.chat->send(flood);
+    EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED\ttoo many lines"));
+
+    cleo.whisper(beto, "hola");
+    EXPECT_THAT(beto.chat->sync(), Contains(from("FROM", cleo, "hola")));
+}
+
+// A deal, and three seconds of keep-alive and of a long word's tiles at once: more than a game sends.
+TEST_F(Relaying, AMatchAtItsBusiestIsNotCutOff) {
+    connectAll();
+    const auto to = [](const Member& member, const std::string& text) {
+        return fmt::format("TO\t{}\t{}\n", member.chatId, text);
+    };
+    std::string burst = to(beto, "]codigo[pasarmisdatos]pista[" + std::string(950, 'a'));
+    for (int second = 0; second < 3; ++second) {
+        burst += to(beto, "]codigo[alive]roompartida[12") + to(beto, "]codigo[stillalive]miid[c1]room[12");
+        for (int tile = 0; tile < 30; ++tile) {
+            const std::string move = "]accion[actualiza]razon[encontro]updating[true]roompartida[12";
+            burst += to(beto, move) + to(ana, move);
+        }
+    }
+    ana.chat->send(burst);
+    EXPECT_EQ(ana.chat->sync().size(), 90u);
+    EXPECT_EQ(beto.chat->sync().size(), 97u);
+}
+
+TEST(SlowReader, IsDroppedAndNobodyElse) {
+    const Allowance unbounded{.perSecond = 1e9, .burst = 1e9};
+    const LocalServer server({.lines = unbounded, .bytes = unbounded});
+    Member ana(server.httpPort(), "Ana");
+    Member beto(server.httpPort(), "Beto");
+    ana.connect(server);
+    beto.connect(server);
+    ana.chat->sync();
     const std::string line = fmt::format("TO\t{}\t{}\n", beto.chatId, std::string(1000, 'x'));
     for (int sent = 0; sent < 10'000; ++sent) ana.chat->send(line);
-    EXPECT_THAT(ana.chat->sync(), ElementsAre(StartsWith("CLIENTS\t2")));
+    EXPECT_THAT(ana.chat->sync(), ElementsAre(StartsWith("CLIENTS\t1")));
+}
+
+TEST(Strangers, AreDroppedOldestFirstSoThatAGameGetsIn) {
+    const LocalServer server({.greetingTime = 1s, .strangers = 4});
+    Member ana(server.httpPort(), "Ana");
+    std::vector<std::unique_ptr<Wire>> crowd;
+    for (int stranger = 0; stranger < 12; ++stranger)
+        crowd.push_back(std::make_unique<Wire>(server.chatPort()));
+    ana.connect(server);  // The thirteenth to arrive, who greets at once.
+    for (std::size_t stranger = 0; stranger < crowd.size(); ++stranger) {
+        EXPECT_EQ(crowd[stranger]->readLine(),
+                  stranger < 9 ? "REFUSED\tserver busy" : "REFUSED\tsilent for too long")
+            << stranger;
+    }
+    EXPECT_THAT(ana.chat->sync(), ElementsAre(StartsWith("CLIENTS\t1")));
 }
 
 // Returns the crowd, connected one after another.

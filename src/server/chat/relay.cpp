@@ -17,6 +17,7 @@ Relay::Relay(Live& live, std::string connectKey, Clock clock, MissedInvitation m
       missedInvitation_(std::move(missedInvitation)) {}
 
 void Relay::receive(Peer& peer, std::string_view text) {
+    if (!common::plainChatLine(text)) return refuse(peer, "not plain text");
     const auto line = common::parseChatLine(text);
     if (!line) return refuse(peer, "malformed line");
 

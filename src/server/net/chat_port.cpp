@@ -2,9 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "common/line_buffer.hpp"
 #include "server/net/listener.hpp"
+#include "server/net/strangers.hpp"
+#include "server/net/token_bucket.hpp"
 
 namespace server {
 namespace {
@@ -19,12 +23,25 @@ constexpr int kSocketBufferBytes = 64 * 1024;
 // A read is always pending, and the one that fails tells the relay that the connection is gone.
 class ChatConnection final : public Peer, public std::enable_shared_from_this<ChatConnection> {
 public:
-    ChatConnection(Socket socket, const Limits& limits, Relay& relay)
-        : socket_(std::move(socket)), heartbeat_(socket_.get_executor()), limits_(limits), relay_(relay) {}
+    ChatConnection(Socket socket, ConnectionBudget::Slot slot, const Limits& limits, Relay& relay,
+                   const std::shared_ptr<Strangers>& strangers)
+        : socket_(std::move(socket)),
+          slot_(std::move(slot)),
+          heartbeat_(socket_.get_executor()),
+          limits_(limits),
+          relay_(relay),
+          strangers_(strangers),
+          lines_(limits.lines, SteadyClock::now()),
+          bytes_(limits.bytes, SteadyClock::now()) {}
+
+    ChatConnection(const ChatConnection&) = delete;
+    ChatConnection& operator=(const ChatConnection&) = delete;
+    ~ChatConnection() { stopWaiting(); }
 
     void start() {
         socket_.non_blocking(true);
         socket_.set_option(Socket::send_buffer_size(kSocketBufferBytes));
+        place_ = strangers_->arrive(*this);
         read();
         awaitHeartbeat();
     }
@@ -38,6 +55,7 @@ public:
     }
 
     void close() override {
+        stopWaiting();
         error_code ignored;
         socket_.close(ignored);
     }
@@ -53,12 +71,26 @@ private:
     }
 
     void take(std::string_view bytes) {
-        lines_.append(bytes);
-        for (auto line = lines_.takeLine(); line && socket_.is_open(); line = lines_.takeLine()) {
-            lastLine_ = SteadyClock::now();
+        received_.append(bytes);
+        const auto now = SteadyClock::now();
+        for (auto line = received_.takeLine(); line && socket_.is_open(); line = received_.takeLine()) {
+            // Whoever floods is cut off here, before his lines can bury a reader.
+            if (!lines_.spend(1, now) || !bytes_.spend(static_cast<double>(line->size() + 1), now))
+                return Relay::refuse(*this, "too many lines");
+            lastLine_ = now;
             relay_.receive(*this, *line);
+            if (place_ && relay_.greeted(*this)) welcomed();
         }
-        if (lines_.overflowed()) Relay::refuse(*this, "line too long");
+        if (received_.overflowed()) Relay::refuse(*this, "line too long");
+    }
+
+    void welcomed() {
+        stopWaiting();
+        awaitHeartbeat();
+    }
+
+    void stopWaiting() {
+        if (place_) strangers_->leave(*std::exchange(place_, std::nullopt));
     }
 
     void flush() {
@@ -73,9 +105,10 @@ private:
 
     // Each connection keeps its own beat, which spreads the work evenly over time.
     void awaitHeartbeat() {
-        heartbeat_.expires_after(limits_.heartbeat);
-        heartbeat_.async_wait([weak = weak_from_this()](error_code) {
-            if (const auto self = weak.lock()) self->beat();
+        heartbeat_.expires_after(relay_.greeted(*this) ? limits_.heartbeat : limits_.greetingTime);
+        heartbeat_.async_wait([weak = weak_from_this()](error_code error) {
+            const auto self = weak.lock();
+            if (self && !error) self->beat();
         });
     }
 
@@ -87,21 +120,31 @@ private:
     }
 
     Socket socket_;
+    ConnectionBudget::Slot slot_;
     Timer heartbeat_;
     const Limits& limits_;
     Relay& relay_;
+    std::shared_ptr<Strangers> strangers_;
+    std::optional<Strangers::Place> place_;  // While it has not greeted.
     SteadyClock::time_point lastLine_ = SteadyClock::now();
+    TokenBucket lines_;
+    TokenBucket bytes_;
     std::array<char, common::kMaxChatLineBytes> chunk_{};
-    common::LineBuffer lines_{common::kMaxChatLineBytes};
+    common::LineBuffer received_{common::kMaxChatLineBytes};
     std::string unsent_;
 };
 
 }  // namespace
 
-std::uint16_t serveChat(EventLoop& loop, const Config& config, Relay& relay) {
+std::uint16_t serveChat(EventLoop& loop, const Config& config, Relay& relay, ConnectionBudget& budget) {
     return listen(loop.context(), config.address, config.chatPort,
-                  [limits = config.limits, &relay](Socket socket) {
-                      std::make_shared<ChatConnection>(std::move(socket), limits, relay)->start();
+                  [limits = config.limits, &relay, &budget,
+                   strangers = std::make_shared<Strangers>(config.limits.strangers)](Socket socket) {
+                      auto slot = budget.take(ConnectionBudget::Port::Chat);
+                      if (!slot) return;  // The socket closes as it goes.
+                      std::make_shared<ChatConnection>(std::move(socket), std::move(*slot), limits, relay,
+                                                       strangers)
+                          ->start();
                   });
 }
 

@@ -74,9 +74,10 @@ std::string serialise(const Response& response, bool keepAlive) {
 // Serves one request after another, and lives for as long as something is pending on it.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(Socket socket, const Limits& limits, const Handler& handler)
+    HttpConnection(Socket socket, ConnectionBudget::Slot slot, const Limits& limits, const Handler& handler)
         : socket_(std::move(socket)),
           peer_(peerOf(socket_)),
+          slot_(std::move(slot)),
           watchdog_(socket_.get_executor()),
           limits_(limits),
           handler_(handler) {}
@@ -160,6 +161,7 @@ private:
 
     Socket socket_;
     std::string peer_;
+    ConnectionBudget::Slot slot_;
     Timer watchdog_;
     const Limits& limits_;
     const Handler& handler_;
@@ -171,11 +173,15 @@ private:
 
 }  // namespace
 
-std::uint16_t serveHttp(EventLoop& loop, const Config& config, const Handler& handler) {
-    return listen(loop.context(), config.address, config.httpPort,
-                  [limits = config.limits, handler](Socket socket) {
-                      std::make_shared<HttpConnection>(std::move(socket), limits, handler)->start();
-                  });
+std::uint16_t serveHttp(EventLoop& loop, const Config& config, const Handler& handler,
+                        ConnectionBudget& budget) {
+    return listen(
+        loop.context(), config.address, config.httpPort,
+        [limits = config.limits, handler, &budget](Socket socket) {
+            auto slot = budget.take(ConnectionBudget::Port::Web);
+            if (!slot) return;  // The socket closes as it goes.
+            std::make_shared<HttpConnection>(std::move(socket), std::move(*slot), limits, handler)->start();
+        });
 }
 
 }  // namespace server
