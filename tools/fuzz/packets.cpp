@@ -49,7 +49,8 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     const std::string_view text = fuzz::asText(bytes, size);
     checkForm(text, common::kFormaActual);
     checkForm(text, common::kFormaAntigua);
-    server::readMatchSignal(text);
+    server::readMatchSignal(text, {.id = "7", .name = "1001"}, "1002");
+    server::readSaidSignal(text);
 
     const Paquete packet = common::recibepaquete(text);
     if (const auto code = codigoDe(packet))
