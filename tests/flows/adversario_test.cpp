@@ -1,7 +1,9 @@
 // Honest games against a third party who speaks to the server by hand: the server must settle only what the
 // honest game agreed to, and keep its match going.
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -22,11 +24,12 @@ using support::Standing;
 
 constexpr Standing kUntouched{};
 constexpr const char* kFortune = "1000000000000";
+constexpr const char* kXavi = "Xavi";
 
 // An account that talks to the relay line by line, and keeps every line that it hears.
 class Attacker {
 public:
-    Attacker(const server::LocalServer& server, const std::string& name) : member_(server.httpPort(), name) {
+    explicit Attacker(const server::LocalServer& server) : member_(server.httpPort(), kXavi) {
         member_.connect(server);
         listen();
     }
@@ -42,7 +45,10 @@ public:
     // The first line heard that holds `part`, while the game plays on.
     std::string awaitLine(Duelist& game, const std::string& part) {
         const auto holds = [&](const std::string& line) { return line.find(part) != line.npos; };
-        game.waitUntil([&] { return listen(), std::ranges::any_of(heard_, holds); });
+        game.waitUntil([&] {
+            listen();
+            return std::ranges::any_of(heard_, holds);
+        });
         const auto line = std::ranges::find_if(heard_, holds);
         return line == heard_.end() ? std::string() : *line;
     }
@@ -62,12 +68,21 @@ std::string whisper(const std::string& to, const std::string& text) {
     return fmt::format("TO\t{}\t{}\n", to, text);
 }
 
+// The value that follows `]key[` in a packet, read as an attacker would.
+std::string field(const std::string& packet, const std::string& key) {
+    const std::string mark = "]" + key + "[";
+    const std::size_t start = packet.find(mark);
+    if (start == std::string::npos) return {};
+    const std::size_t value = start + mark.size();
+    return packet.substr(value, packet.find(']', value) - value);
+}
+
 // What an honest game says of its player, by hand.
 std::string playerFields(const std::string& code, const Member& who) {
     return fmt::format(
-        "]codigo[{}]nombre[Xavi]idusuario[{}]idmultiplayer[{}]ganados[0]perdidos[0"
+        "]codigo[{}]nombre[{}]idusuario[{}]idmultiplayer[{}]ganados[0]perdidos[0"
         "]patibuleraseleccionada[1]caraseleccionada[0",
-        code, who.id, who.chatId);
+        code, kXavi, who.id, who.chatId);
 }
 
 // A whole invitation, with every field that an honest game sends.
@@ -84,14 +99,14 @@ std::string bareInvitation() {
     return fmt::format("]codigo[invitacionajuego]idpartida[0]apuesta[{}", kFortune);
 }
 
-server::test::Reply claimWin(const Member& winner, const Duelist& loser, const std::string& matchId,
-                             const std::string& bet) {
-    return winner.call("versus/updateresultado.php", {{"idjugador1", winner.id},
-                                                      {"idjugador2", loser.id()},
-                                                      {"idpartida", matchId},
-                                                      {"apuesta", bet},
-                                                      {"nombre1", "Xavi"},
-                                                      {"nombre2", "Vera"}});
+void claimWin(const Member& winner, const Duelist& loser, const std::string& matchId,
+              const std::string& bet) {
+    winner.call("versus/updateresultado.php", {{"idjugador1", winner.id},
+                                               {"idjugador2", loser.id()},
+                                               {"idpartida", matchId},
+                                               {"apuesta", bet},
+                                               {"nombre1", kXavi},
+                                               {"nombre2", loser.app().Game.nombre}});
 }
 
 // The honest game gives up on a silent opponent, and tells its player that nothing was at stake.
@@ -116,7 +131,7 @@ protected:
 // Right after answering a real deal, the attacker proposes a fortune, which the honest game drops, and then
 // takes the game's start of the real match for his own fortune's acceptance.
 TEST_F(Adversario, ARandomMatchIsSettledOnlyForTheDealtBet) {
-    Attacker xavi(server, "Xavi");
+    Attacker xavi(server);
     const Member& x = xavi.member();
     const auto search = x.call("versus/partidamanager.php", {{"solicitud", "buscapartida"},
                                                              {"tipo", "1"},
@@ -128,11 +143,11 @@ TEST_F(Adversario, ARandomMatchIsSettledOnlyForTheDealtBet) {
 
     vera.press("JUGAR AHORA!");
     const std::string deal = xavi.awaitLine(vera, "]codigo[pasarmisdatos]");
-    ASSERT_THAT(deal, testing::HasSubstr("]apuesta[100]"));
+    ASSERT_EQ(field(deal, "apuesta"), "100");
     xavi.write(whisper(vera.chatId(), playerFields("devuelvomisdatos", x)) +
                whisper(vera.chatId(), bareInvitation()));
     const std::string start = xavi.awaitLine(vera, "]codigo[iniciarpartida]");
-    EXPECT_THAT(start, testing::Not(testing::EndsWith("]roompartida[0")));
+    EXPECT_EQ(field(start, "roompartida"), field(deal, "idpartida"));
 
     claimWin(x, vera, "0", kFortune);
     expectAbortedUntouched(vera);
@@ -141,7 +156,7 @@ TEST_F(Adversario, ARandomMatchIsSettledOnlyForTheDealtBet) {
 
 // The game shows the first invitation's bet and accepts it; the bare one that came after must not count.
 TEST_F(Adversario, AnInvitationIsSettledOnlyForTheBetThatThePlayerSaw) {
-    Attacker xavi(server, "Xavi");
+    Attacker xavi(server);
     const Member& x = xavi.member();
     xavi.write(whisper(vera.chatId(), invitation(x, vera, 100)));
     vera.waitForPart("La Apuesta es de 100 Coronas");
