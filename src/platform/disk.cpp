@@ -22,6 +22,17 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
+// A rename lasts only once the folder that holds it has been flushed too.
+bool syncFolderOf(const std::string& path) {
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const int descriptor = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // Some file systems have nothing to flush for a folder, and say so.
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    ::close(descriptor);
+    return synced;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -42,7 +53,7 @@ bool replaceFile(const std::string& path, std::string_view content) {
 
     const bool flushed = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
-    if (flushed && closed && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    if (flushed && closed && std::rename(draft.c_str(), path.c_str()) == 0) return syncFolderOf(path);
     ::unlink(draft.c_str());
     return false;
 }

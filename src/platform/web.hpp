@@ -31,7 +31,7 @@ struct WebEvent {
     enum class Phase { Began, Progress, Ended };
 
     Phase phase = Phase::Ended;
-    bool error = false;  // no connection, a time-out, or too large a reply
+    bool error = false;  // no connection or one lost before the reply, a time-out, or too large a reply
     int status = 0;
     std::string body;
     Headers headers;  // names in lower case
@@ -58,8 +58,9 @@ public:
 // Whether it is an http or https address, with no blank or control character in it.
 bool isWebAddress(std::string_view url);
 
-// The real client. It keeps no cookies, and never redirects a request that carries one, or a body. The
-// network's library is loaded when the first request is sent, which waits for it.
+// The real client. It keeps no cookies, and never redirects a request that carries one, or a body. Nor does
+// it send a request twice, since the server may have acted on one whose reply was lost. The network's library
+// is loaded when the first request is sent, which waits for it.
 std::unique_ptr<WebClient> makeWebClient();
 
 }  // namespace platform

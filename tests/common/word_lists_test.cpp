@@ -1,6 +1,7 @@
 // The form of every entry that ships with the game. A failure names its file and line.
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -19,13 +20,15 @@ struct Form {
     std::size_t shortestDefinition;  // in bytes
     std::size_t longestDefinition;
     std::size_t fewestEntries;  // lists only grow
+    std::size_t aboutEntries;
+    std::size_t aboutKiB;  // of the whole file
 };
 
 constexpr int kGeografia = 2;
 constexpr Form kForms[] = {
-    {1, 1, 80, 290, 162}, {2, 3, 80, 290, 315}, {3, 2, 220, 350, 144},
-    {4, 2, 330, 440, 54}, {5, 1, 30, 280, 140}, {6, 1, 40, 410, 117},
-    {7, 1, 8, 100, 162},  {8, 2, 60, 320, 329}, {9, 2, 50, 185, 311},
+    {1, 1, 80, 290, 162, 180, 41}, {2, 3, 80, 290, 315, 350, 69}, {3, 2, 220, 350, 144, 160, 48},
+    {4, 2, 330, 440, 54, 60, 25},  {5, 1, 30, 280, 140, 155, 27}, {6, 1, 40, 410, 117, 130, 20},
+    {7, 1, 8, 100, 162, 180, 11},  {8, 2, 60, 320, 329, 365, 84}, {9, 2, 50, 185, 311, 345, 44},
 };
 
 // Upper case without accents, as the keyboard sees it, with a blank for every other character and at each
@@ -96,6 +99,24 @@ TEST(WordLists, EveryEntryKeepsToItsListsForm) {
     const Palabras palabras(WORDS_FOLDER);
     for (const Form& form : kForms) checkList(palabras.lista(form.categoria), form);
     EXPECT_TRUE(palabras.lista(10).empty());
+}
+
+// A list teaches as much as it should: neither thin definitions nor a swollen one that crowds the screens.
+TEST(WordLists, EveryListIsAboutItsSize) {
+    const Palabras palabras(WORDS_FOLDER);
+    const auto near = [](double value, double target) {
+        return value >= 0.9 * target && value <= 1.1 * target;
+    };
+    for (const Form& form : kForms) {
+        const std::string name = std::string(buscaCategoria(form.categoria)->lista) + ".tsv";
+        const double kib =
+            static_cast<double>(std::filesystem::file_size(std::filesystem::path(WORDS_FOLDER) / name)) /
+            1024;
+        EXPECT_TRUE(near(kib, static_cast<double>(form.aboutKiB))) << name << " has " << kib << " KiB";
+        const std::size_t entries = palabras.lista(form.categoria).size();
+        EXPECT_TRUE(near(static_cast<double>(entries), static_cast<double>(form.aboutEntries)))
+            << name << " has " << entries << " entries";
+    }
 }
 
 // No round deals from these, so their answers need not fit the keyboard or the board.

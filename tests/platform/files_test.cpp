@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "platform/disk.hpp"
 #include "platform/fixture.hpp"
 
 namespace platform {
@@ -27,6 +30,19 @@ TEST_F(FilesTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(platform.files.write("nowhere/a", "x", Folder::Caches));
     EXPECT_FALSE(platform.files.read("photos", Folder::Caches));
     EXPECT_EQ(std::distance(fs::directory_iterator(data / "caches"), {}), 1);
+}
+
+// Its entry there is what a power cut would lose, so a save that cannot flush the folder says so.
+TEST_F(FilesTest, ASaveInAFolderThatCannotBeOpenedFailsAndLeavesNoDraft) {
+    if (::geteuid() == 0) GTEST_SKIP() << "every folder opens for root";
+    const fs::path folder = data / "blind";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_write | fs::perms::owner_exec);
+
+    EXPECT_FALSE(replaceFile(folder / "record.json", "new"));
+
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
 TEST_F(FilesTest, ADraftThatACrashLeftIsGoneAtTheNextStart) {

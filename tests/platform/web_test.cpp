@@ -121,6 +121,20 @@ TEST_F(WebTest, WhatCannotBeFetchedEndsInOneError) {
     EXPECT_TRUE(willing.requests().empty());
 }
 
+// The server may have acted on a request whose connection died before the reply, such as a report or a friend
+// request, so it is not sent again on another connection.
+TEST_F(WebTest, ARequestWhoseConnectionDiesUnansweredGoesOutOnce) {
+    const std::string keptAlive = "HTTP/1.1 200 X\r\nContent-Length: 2\r\n\r\nok";
+    const Loopback server({keptAlive, "", "", "", "", "", ""});
+    ASSERT_TRUE(fetch({.url = server.url("/warm")}).ok());
+
+    const WebEvent report = fetch({.method = Method::Post, .url = server.url("/report"), .body = "who=7"});
+
+    EXPECT_TRUE(report.error);
+    ASSERT_EQ(server.requests().size(), 2U);
+    EXPECT_THAT(server.requests().at(1), AllOf(StartsWith("POST /report "), EndsWith("who=7")));
+}
+
 TEST_F(WebTest, AListenerMaySendTheNextRequest) {
     const Loopback server({Loopback::reply(200, "one"), Loopback::reply(200, "two")});
 

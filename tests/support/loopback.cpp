@@ -51,6 +51,10 @@ Loopback::Loopback(std::vector<std::string> replies)
 
 Loopback::~Loopback() {
     ::shutdown(socket_, SHUT_RDWR);  // wakes an accept
+    {
+        const std::scoped_lock lock(mutex_);
+        if (connection_ >= 0) ::shutdown(connection_, SHUT_RDWR);
+    }
     thread_.join();
     ::close(socket_);
 }
@@ -72,16 +76,34 @@ std::string Loopback::reply(int status, const std::string& body, const std::stri
 
 void Loopback::serve(const std::vector<std::string>& replies) {
     for (const std::string& reply : replies) {
-        const int connection = ::accept(socket_, nullptr, nullptr);
-        if (connection < 0) return;
-        std::string request = readRequest(connection);
-        {
+        if (connection_ < 0) {
+            const int connection = ::accept(socket_, nullptr, nullptr);
+            if (connection < 0) return;
             const std::scoped_lock lock(mutex_);
-            requests_.push_back(std::move(request));
+            connection_ = connection;
         }
-        ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ::close(connection);
+        answer(connection_, reply);
     }
+    hangUp(connection_);
+}
+
+void Loopback::answer(int connection, const std::string& reply) {
+    std::string request = readRequest(connection);
+    // A connection that closes without asking anything has no reply.
+    if (request.empty()) return hangUp(connection);
+    {
+        const std::scoped_lock lock(mutex_);
+        requests_.push_back(std::move(request));
+    }
+    ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    if (reply.empty() || reply.find("\r\nConnection: close\r\n") != std::string::npos) hangUp(connection);
+}
+
+void Loopback::hangUp(int connection) {
+    if (connection < 0) return;
+    const std::scoped_lock lock(mutex_);
+    ::close(connection);
+    connection_ = -1;
 }
 
 }  // namespace support

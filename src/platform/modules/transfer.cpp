@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/disk.hpp"
 
@@ -115,6 +116,8 @@ void Transfer::setReceivers() {
     curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle(), CURLOPT_HEADERFUNCTION, &Transfer::receiveHeader);
     curl_easy_setopt(handle(), CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(handle(), CURLOPT_PREREQFUNCTION, &Transfer::beforeSending);
+    curl_easy_setopt(handle(), CURLOPT_PREREQDATA, this);
 }
 
 std::size_t Transfer::bytesSent() const {
@@ -136,11 +139,20 @@ std::size_t Transfer::receiveHeader(char* data, std::size_t size, std::size_t co
     Headers& headers = static_cast<Transfer*>(self)->reply_.headers;
     const std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
+        static_cast<Transfer*>(self)->awaitingReply_ = false;
         headers.clear();  // those were a redirection's
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         headers.emplace_back(lowerCase(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
     }
     return headers.size() > kMaxHeaders ? CURL_WRITEFUNC_ERROR : line.size();
+}
+
+// libcurl sends a request again, on another connection, when the one that it reused dies before the reply.
+// The server may have acted on it all the same, so only a redirection, which has been answered, is sent anew.
+int Transfer::beforeSending(void* self, char* /*ip*/, char* /*localIp*/, int /*port*/, int /*localPort*/) {
+    bool& awaiting = static_cast<Transfer*>(self)->awaitingReply_;
+    if (std::exchange(awaiting, true)) return CURL_PREREQFUNC_ABORT;
+    return CURL_PREREQFUNC_OK;
 }
 
 }  // namespace platform::detail

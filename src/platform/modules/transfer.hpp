@@ -36,8 +36,10 @@ private:
 
     static std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void* self);
+    static int beforeSending(void* self, char* ip, char* localIp, int port, int localPort);
 
     WebRequest request_;
+    bool awaitingReply_ = false;
     WebEvent reply_;
     std::optional<std::size_t> reportedBytes_;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
