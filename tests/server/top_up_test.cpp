@@ -1,3 +1,4 @@
+#include "server/honest_game.hpp"
 #include "server/member.hpp"
 #include "server/sandbox/temporary_folder.hpp"
 #include "server/store/store.hpp"
@@ -49,7 +50,7 @@ TEST_F(TopUp, AnyLoserWhoKeepsAHundredNeedsNone) {
     EXPECT_EQ(coins(loser), 100);
 }
 
-// Two accounts that invite each other and report a win again and again.
+// Two accounts that play each other again and again, the one losing every match on purpose.
 TEST(TopUpByResults, FeedsNoFarm) {
     LocalServer server;
     Member ana{server.httpPort(), "Ana"};
@@ -57,12 +58,15 @@ TEST(TopUpByResults, FeedsNoFarm) {
     ana.connect(server);
     beto.connect(server);
     std::vector<int> told;
-    for (const std::string bet : {"1000", "100", "100", "100"}) {
-        ana.whisper(beto, "]codigo[invitacionajuego]idpartida[0]apuesta[" + bet);
-        beto.whisper(ana, "]codigo[iniciarpartida]roompartida[0");
-        const Reply reply =
-            ana.call("versus/updateresultado.php",
-                     {{"idjugador1", ana.id}, {"idjugador2", beto.id}, {"idpartida", "0"}, {"apuesta", bet}});
+    for (const std::int64_t bet : {1000, 100, 100, 100}) {
+        const Layout layout{.bet = bet};
+        ana.whisper(beto, invitationText(ana, layout));
+        beto.whisper(ana, startText(layout.matchId));
+        ana.whisper(beto, finalText(layout.room));
+        const Reply reply = ana.call("versus/updateresultado.php", {{"idjugador1", ana.id},
+                                                                    {"idjugador2", beto.id},
+                                                                    {"idpartida", layout.matchId},
+                                                                    {"apuesta", std::to_string(bet)}});
         told.push_back(reply.json().value("afectados", -1));
     }
     EXPECT_THAT(told, testing::ElementsAre(1, 0, 0, 0));
