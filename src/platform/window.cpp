@@ -67,6 +67,13 @@ Size fittingTheDesktop() {
 
 struct Window::Surface {
     explicit Surface(Kind kind) : video(kind) {}
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    // The renderer frees what it made in its own context, which another window's may have replaced.
+    ~Surface() {
+        if (renderer) SDL_GL_MakeCurrent(window.get(), context.get());
+        renderer.reset();
+    }
 
     detail::Renderer& rendererFor(Display& display) {
         if (SDL_GL_GetCurrentContext() != context.get()) SDL_GL_MakeCurrent(window.get(), context.get());

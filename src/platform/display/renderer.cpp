@@ -1,11 +1,13 @@
 #include "platform/display/renderer.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include <GLES2/gl2.h>
+#include <fmt/core.h>
 
 namespace platform::detail {
 namespace {
@@ -52,11 +54,33 @@ void main() {
 enum Attribute : GLuint { kPosition, kCoordinates, kColor };
 enum Feature { kTextured = 1, kMasked = 2, kFaded = 4 };
 
+// What the driver said of a shader or a program that it refused.
+std::string infoLog(GLuint object, bool program) {
+    GLint length = 0;
+    program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    GLsizei written = 0;
+    program ? glGetProgramInfoLog(object, length, &written, log.data())
+            : glGetShaderInfoLog(object, length, &written, log.data());
+    log.resize(static_cast<std::size_t>(written));
+    return log.empty() ? "it gave no reason" : log;
+}
+
 void attach(GLuint program, GLenum kind, const std::string& source) {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        const std::string log = infoLog(shader, false);
+        glDeleteShader(shader);
+        glDeleteProgram(program);
+        throw std::runtime_error(fmt::format("the graphics driver refused the game's {} shader:\n{}",
+                                             kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log));
+    }
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -76,7 +100,11 @@ GLuint buildProgram(int features, Size screen) {
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error("the graphics driver refused the game's shaders");
+    if (!linked) {
+        const std::string log = infoLog(program, true);
+        glDeleteProgram(program);
+        throw std::runtime_error("the graphics driver could not link the game's shaders:\n" + log);
+    }
 
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(screen.w),
@@ -121,6 +149,13 @@ Renderer::Renderer(Scene& scene)
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+}
+
+Renderer::~Renderer() {
+    for (const Program& program : programs_) {
+        if (program.id != 0) glDeleteProgram(program.id);
+    }
+    glDeleteBuffers(1, &buffer_);
 }
 
 FrameStats Renderer::batch(bool hurried) {

@@ -13,6 +13,9 @@ Bounds letterbox(Size surface, Size logical);
 class Renderer {
 public:
     explicit Renderer(Scene& scene);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     // A hurried batch leaves some new texts for the next.
     FrameStats batch(bool hurried = true);

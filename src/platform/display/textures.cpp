@@ -50,7 +50,13 @@ Textures::Textures(Pictures& pictures, const Fonts& fonts) : pictures_(pictures)
     });
 }
 
-Textures::~Textures() = default;
+Textures::~Textures() {
+    for (const auto& [key, entry] : loaded_) {
+        if (entry.bytes > 0) glDeleteTextures(1, &entry.region.texture);
+    }
+    for (const auto& [layout, entry] : texts_) glDeleteTextures(1, &entry.region.texture);
+    for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
+}
 
 Region Textures::picture(const Picture& picture, Variant variant) {
     if (picture.path.empty()) return {};
