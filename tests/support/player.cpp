@@ -55,7 +55,7 @@ void Player::start() {
         .record = std::exchange(device_.record, std::nullopt),
         .launchedByNotification = std::exchange(device_.launchedByNotification, false),
         .log = [this](std::string_view line) { log_.emplace_back(line); },
-        .web = device_.server.empty() ? web.client() : nullptr,
+        .web = device_.server.empty() ? web.client() : (device_.network ? device_.network() : nullptr),
     });
 }
 

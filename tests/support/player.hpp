@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <source_location>
 #include <string>
@@ -36,6 +37,8 @@ struct Device {
     // A real server's URL and its chat's HOST:PORT. Without them the player has the scripted `web`.
     std::string server;
     std::string chat;
+    // With a real server, what stands for the network at each start; none is the real client.
+    std::function<std::unique_ptr<platform::WebClient>()> network;
     platform::Settings settings = platform::Settings::load();
     bool launchedByNotification = false;
 };

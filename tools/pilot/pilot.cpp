@@ -145,8 +145,12 @@ int Pilot::textureCount() {
     return window().presentWhole(platform_->display).textures;
 }
 
+platform::Bitmap Pilot::capture() {
+    return window().capture(platform_->display);
+}
+
 void Pilot::shot(const std::string& path) {
-    if (!platform::savePng(window().capture(platform_->display), path)) {
+    if (!platform::savePng(capture(), path)) {
         throw std::runtime_error("Cannot write " + path);
     }
 }

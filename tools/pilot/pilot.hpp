@@ -12,13 +12,13 @@
 #include "platform/settings.hpp"
 #include "platform/system.hpp"
 #include "platform/web.hpp"
+#include "platform/window.hpp"
 
 namespace app {
 class Juego;
 }
 namespace platform {
 class Platform;
-class Window;
 }  // namespace platform
 
 namespace pilot {
@@ -72,6 +72,8 @@ public:
     std::string record() const;
     // Saves a PNG from the real renderer, which starts at the first shot. Throws when it cannot.
     void shot(const std::string& path);
+    // The same picture, in memory.
+    platform::Bitmap capture();
     // Draws a frame with that renderer, and tells how many textures it then holds.
     int textureCount();
 
