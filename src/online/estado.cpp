@@ -241,7 +241,7 @@ Transicion en(Estado estado, const PideRevancha&) {
             .efectos = {efecto::LimpiaGrupo{}, respuesta, efecto::AguardaReparto{}}};
 }
 
-// The one who asked first deals; when both asked at once, the lower id waits for the other's deal.
+// The one who asked first deals; when both asked at once, the lower id deals.
 Transicion en(Estado estado, const BurbujaDeRevancha& evento) {
     auto* decidida = std::get_if<Decidida>(&estado.fase);
     if (!decidida) return quieto(std::move(estado));

@@ -90,6 +90,8 @@ void Fases::ANIMACIONPARTIDA() {
 
 void Fases::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOponente,
                          const PiezasDispositivo& piezasPropias) {
+    app_.log(std::string("RESULTADO ") + (resultado == Resultado::Victoria ? "VICTORIA " : "DERROTA ") +
+             std::to_string(jugada_.apuesta) + " " + jugada_.roompartida + " " + jugada_.palabra);
     resultado_ = finalpartida::nuevo(app_, grupo_, jugada_, resultado, piezasOponente, piezasPropias,
                                      ordenes_.resultado);
 }
