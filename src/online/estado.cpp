@@ -11,6 +11,8 @@ template <class... F>
 struct Visita : F... {
     using F::operator()...;
 };
+template <class... F>
+Visita(F...) -> Visita<F...>;
 
 template <class F>
 const F* es(const Estado& estado) {

@@ -9,6 +9,8 @@ template <class... F>
 struct Visita : F... {
     using F::operator()...;
 };
+template <class... F>
+Visita(F...) -> Visita<F...>;
 
 // Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
 bool valeDeCualquiera(Codigo codigo) {

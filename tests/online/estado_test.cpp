@@ -7,7 +7,6 @@
 namespace online {
 namespace {
 
-using testing::ElementsAreArray;
 using Paso = Decidida::Revancha;
 
 // This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
@@ -73,6 +72,7 @@ struct Tras {
 Tras tras(const Estado& estado, const Evento& evento) {
     const Transicion t = transita(estado, evento);
     std::vector<std::string> efectos;
+    efectos.reserve(t.efectos.size());
     for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
     return {nombre(t.estado.fase), efectos};
 }
@@ -204,6 +204,7 @@ const std::map<Clave, Tras> kTabla{
 
 std::vector<std::string> fasesDe(const std::vector<Fase>& fases) {
     std::vector<std::string> nombres;
+    nombres.reserve(fases.size());
     for (const Fase& fase : fases) nombres.push_back(nombre(fase));
     return nombres;
 }
