@@ -18,7 +18,6 @@ public:
     // The only way to change the state: gives what must be done about the event.
     std::vector<Efecto> ocurre(const Evento& evento);
 
-    const Estado& estado() const { return estado_; }
     const partidaDAT& data() const { return estado_.data; }
     EstatusJuego estatusjuego() const { return online::estatusjuego(estado_); }
     // The room whose keep-alive this game answers.
