@@ -8,22 +8,26 @@ namespace online {
 
 class Busqueda {
 public:
-    Busqueda(App& app, Sesion& sesion, Fases& fases) : app_(app), sesion_(sesion), fases_(fases) {}
+    Busqueda(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
+        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
 
-    // Opens the waiting room and asks for an opponent.
+    // Opens the waiting room and, with a chat id to give, opens the search.
     void buscapartida();
+    // Opens a fresh waiting room and asks for an opponent.
+    void intenta(int intento);
     // Withdraws the search at the game server.
-    void retira();
+    void retira() const;
+    // Deals to the player that the game server has named.
+    void reparte(const Hallado& hallado) const;
 
 private:
-    void intenta(int intento);
     common::Query solicitud() const;
-    void callbackinterno(const platform::WebEvent& evento, int intento);
-    void reparte(const shell::JugadorEnEspera& hallado);
+    void callbackinterno(const platform::WebEvent& evento, int intento) const;
 
     App& app_;
-    Sesion& sesion_;
+    const Sesion& sesion_;
     Fases& fases_;
+    const Ocurre ocurre_;
 };
 
 }  // namespace online

@@ -11,9 +11,6 @@ constexpr int kRespuestasDePrueba = 5;
 
 }  // namespace
 
-ControlSalida::ControlSalida(App& app, Sesion& sesion, Fases& fases, Callback AnotaVictoria)
-    : app_(app), sesion_(sesion), fases_(fases), AnotaVictoria_(std::move(AnotaVictoria)) {}
-
 // ---- The watch ----
 
 void ControlSalida::controlSalida() {
@@ -24,71 +21,45 @@ void ControlSalida::controlSalida() {
 }
 
 void ControlSalida::vigila() {
-    const EstatusJuego estatus = sesion_.estatusjuego;
+    const EstatusJuego estatus = sesion_.estatusjuego();
     ++OponenteSigueJugando_;
     app_.log("control salida " + std::to_string(static_cast<int>(estatus)) + " " +
              std::to_string(OponenteSigueJugando_));
 
     const bool sinPartida = estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::EsperandoAmigo;
-    if (sinPartida && OponenteSigueJugando_ > kSilencioAlFinal) return oponenteSeFue();
-    if (OponenteSigueJugando_ > kSilencioEnPartida) return daPorPerdido();
+    if (sinPartida && OponenteSigueJugando_ > kSilencioAlFinal) return ocurre_(SeFue{});
+    if (OponenteSigueJugando_ > kSilencioEnPartida)
+        return ocurre_(Silencio{.cuenta = partidaesvalida_ > kRespuestasDePrueba});
     sesion_.enviamensaje(control(Codigo::Alive));
 }
 
-void ControlSalida::daPorPerdido() {
-    const bool cuenta = partidaesvalida_ > kRespuestasDePrueba;
-    QuitaControl();
-    Paquete aviso = control(Codigo::Muerto);
-    sesion_.enviamensaje(cuenta ? aviso : aviso.marca("abortada"));
-    sesion_.actualroom = kLobby;
-
-    if (!cuenta) return partidaAbortada();
-    if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida) return oponenteSeFue();
-    OponenteAbandono();
-}
-
-void ControlSalida::alive(const Paquete& paquete) {
-    if (sesion_.actualroom == kLobby || paquete.texto("roompartida") != sesion_.actualroom) return;
+void ControlSalida::alive(const Paquete& paquete) const {
+    const std::string& actualroom = sesion_.actualroom();
+    if (actualroom == kLobby || paquete.texto("roompartida") != actualroom) return;
     sesion_.alOponente(control(Codigo::StillAlive)
                            .pon("miid", sesion_.miid())
-                           .pon("room", sesion_.data.partida.roompartida));
+                           .pon("room", sesion_.data().partida.roompartida));
 }
 
 void ControlSalida::stillalive(const Paquete& paquete) {
-    if (paquete.texto("miid") != sesion_.data.oponente.idmultiplayer) return;
-    if (paquete.texto("room") != sesion_.actualroom) return;
+    if (paquete.texto("miid") != sesion_.data().oponente.idmultiplayer) return;
+    if (paquete.texto("room") != sesion_.actualroom()) return;
     OponenteSigueJugando_ = 0;
     ++partidaesvalida_;
 }
 
-void ControlSalida::muerto(const Paquete& paquete) {
-    const DatosPartida& partida = sesion_.data.partida;
-    const bool deOtraPartida = paquete.tiene("roompartida") && partida.roompartida != kLobby &&
-                               paquete.texto("roompartida") != partida.roompartida;
-    if (deOtraPartida) return;
-    QuitaControl();
-    sesion_.actualroom = kLobby;
-    // After the last tile nobody can lose by leaving: the opponent has only stopped waiting for a rematch.
-    if (partida.resultado) return oponenteSeFue();
-    paquete.cierto("abortada") ? partidaAbortada() : Mori();
+void ControlSalida::muerto(const Paquete& paquete) const {
+    ocurre_(Muerto{.abortada = paquete.cierto("abortada"),
+                   .roompartida = paquete.tiene("roompartida") ? std::optional(paquete.texto("roompartida"))
+                                                               : std::nullopt});
 }
 
 // ---- How a match ends without its last tile ----
 
-void ControlSalida::oponenteSeFue() {
-    QuitaControl();
-    fases_.ocultaRevancha();
-    // A player who has agreed to a rematch waits for its deal on an empty screen, with no way out of his own.
-    if (sesion_.estatusjuego == EstatusJuego::RevanchaPedida && !fases_.resultado()) fases_.ENTRALOBBY();
-}
-
-void ControlSalida::OponenteAbandono() {
-    const EstatusJuego estatus = sesion_.estatusjuego;
-    if (estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::RevanchaPedida) return;
+void ControlSalida::ganaPorAbandono() {
     app_.manager.cancelAll();
     ++app_.Game.ganados;
     app_.guardaRegistro();
-    AnotaVictoria_();
     fases_.despide({.titulo = "VICTORIA",
                     .cuerpo =
                         "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
@@ -96,7 +67,6 @@ void ControlSalida::OponenteAbandono() {
                         "partida.\n\nHas obtenido la Victoria!",
                     .etiqueta1 = "Entendido!",
                     .imagen = Gesto::Encantado});
-    sesion_.estatusjuego = EstatusJuego::Finalizada;
 }
 
 void ControlSalida::partidaAbortada() {
@@ -119,7 +89,6 @@ void ControlSalida::Mori() {
                     .etiqueta1 = "Está Bien!",
                     .imagen = Gesto::Panico});
     app_.guardaRegistro();
-    sesion_.estatusjuego = EstatusJuego::Finalizada;
 }
 
 }  // namespace online

@@ -9,33 +9,30 @@ namespace online {
 // The watch runs on the manager, so every cancel-all stops it.
 class ControlSalida {
 public:
-    // `AnotaVictoria` reports a win to the game server.
-    ControlSalida(App& app, Sesion& sesion, Fases& fases, Callback AnotaVictoria);
+    ControlSalida(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
+        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
 
     // Starts the watch unless it runs.
     void controlSalida();
     void QuitaControl() { ControlTimer_.cancel(); }
 
     // The opponent's messages.
-    void alive(const Paquete& paquete);
+    void alive(const Paquete& paquete) const;
     void stillalive(const Paquete& paquete);
-    void muerto(const Paquete& paquete);
+    void muerto(const Paquete& paquete) const;
 
-    // A win by abandonment, unless the match is already decided.
-    void OponenteAbandono();
-    // The opponent is gone from a decided match: there will be no rematch.
-    void oponenteSeFue();
-
-private:
-    void vigila();
-    void daPorPerdido();
+    // How a match ends without its last tile.
+    void ganaPorAbandono();
     void partidaAbortada();
     void Mori();
 
+private:
+    void vigila();
+
     App& app_;
-    Sesion& sesion_;
+    const Sesion& sesion_;
     Fases& fases_;
-    const Callback AnotaVictoria_;
+    const Ocurre ocurre_;
 
     Timer ControlTimer_;
     int OponenteSigueJugando_ = 0;  // ticks since his last answer

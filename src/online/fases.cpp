@@ -32,11 +32,6 @@ void Fases::ponLobby() {
                                        .CIERRA = [this] { CIERRA(); },
                                        .buscapartida = ordenes_.buscapartida,
                                        .JuegaConAmigo = ordenes_.JuegaConAmigo});
-    sesion_.actualroom = sesion_.data.partida.roompartida = kLobby;
-    sesion_.estatusjuego = EstatusJuego::EnLobby;
-    sesion_.buscando = false;
-    sesion_.esperado.reset();
-    mensajescomunes = true;
 }
 
 void Fases::CIERRA() {
@@ -51,7 +46,7 @@ void Fases::ENTRAPARTIDA() {
     LimpiaGrupo();
     antesala_ = antesala::nuevo(
         app_, grupo_,
-        {.esperaAmigo = [this] { return sesion_.estatusjuego == EstatusJuego::EsperandoAmigo; },
+        {.esperaAmigo = [this] { return sesion_.estatusjuego() == EstatusJuego::EsperandoAmigo; },
          .cancela = ordenes_.cancela});
     app_.MASTER.suena(Sonido::FondoCon);
     app_.MASTER.stop(Sonido::MusicaMenu);
@@ -65,13 +60,12 @@ void Fases::PREVIEWPARTIDA() {
     if (!dentro_) tomaLaPantalla();
     LimpiaGrupo();
     despedidas_.clear();
-    previewpartida::nuevo(app_, grupo_, sesion_.data, sonamigos(), [this] {
+    previewpartida::nuevo(app_, grupo_, sesion_.data(), sonamigos(), [this] {
         PARTIDA();
         TECLADOYLETRAS();
         ANIMACIONPARTIDA();
         ordenes_.alAbrirTablero();
     });
-    sesion_.actualroom = sesion_.data.partida.roompartida;
     app_.MASTER.suena(Sonido::Transicion);
     app_.MASTER.stop(Sonido::MusicaMenu);
 }
@@ -80,35 +74,37 @@ void Fases::PREVIEWPARTIDA() {
 
 void Fases::PARTIDA() {
     LimpiaGrupo();
-    cipartida_ = partida::nuevo(app_, grupo_, sesion_.data);
+    jugada_ = sesion_.data().partida;
+    cipartida_ = partida::nuevo(app_, grupo_, sesion_.data());
 }
 
 void Fases::TECLADOYLETRAS() {
-    ci_ = tecladoyletras::nuevo(app_, grupo_, sesion_.data.partida, sonamigos(), ordenes_.tablero);
-    sesion_.data.empiezoYo() ? ci()->tuturno() : ci()->espera();
+    ci_ = tecladoyletras::nuevo(app_, grupo_, jugada_, sonamigos(), ordenes_.tablero);
+    sesion_.data().empiezoYo() ? ci()->tuturno() : ci()->espera();
 }
 
 void Fases::ANIMACIONPARTIDA() {
-    animacion_ = animacionpartida::nuevo(app_, grupo_, sesion_.data.oponente,
+    animacion_ = animacionpartida::nuevo(app_, grupo_, sesion_.data().oponente,
                                          std::bind_front(&Fases::FINALPARTIDA, this));
 }
 
 void Fases::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOponente,
                          const PiezasDispositivo& piezasPropias) {
-    resultado_ = finalpartida::nuevo(app_, grupo_, sesion_.data.partida, resultado, piezasOponente,
-                                     piezasPropias, ordenes_.resultado);
-    sesion_.estatusjuego = EstatusJuego::Finalizada;
+    app_.log(std::string("RESULTADO ") + (resultado == Resultado::Victoria ? "VICTORIA " : "DERROTA ") +
+             std::to_string(jugada_.apuesta) + " " + jugada_.roompartida + " " + jugada_.palabra);
+    resultado_ = finalpartida::nuevo(app_, grupo_, jugada_, resultado, piezasOponente, piezasPropias,
+                                     ordenes_.resultado);
 }
 
 void Fases::ocultaRevancha() const {
     if (FinalPartida* const resultado = resultado_.get()) return resultado->ocultaRevancha();
-    if (!sesion_.data.partida.resultado) return;
+    if (!sesion_.data().partida.resultado) return;
     app_.log("FUNCTION OCULTA REVANCHA");
     app_.log("no habia btnregresa.X");
 }
 
 bool Fases::sonamigos() const {
-    return verificaAmistad(app_, sesion_.data.oponente.usuario);
+    return verificaAmistad(app_, sesion_.data().oponente.usuario);
 }
 
 // ---- The mode's room on the screen ----
@@ -130,7 +126,7 @@ void Fases::tomaLaPantalla() {
 }
 
 Group Fases::despide(shell::Mensaje mensaje) {
-    mensaje.alPulsar = [this](int) { ENTRALOBBY(); };
+    mensaje.alPulsar = [alLobby = ordenes_.alLobby](int) { alLobby(); };
     const Group caja = app_.MASTER.mensaje(mensaje);
     despedidas_.insert(caja);
     despedidas_.toFront();

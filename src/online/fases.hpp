@@ -13,6 +13,7 @@ namespace online {
 
 // What the screens ask of the rest of the controller.
 struct Ordenes {
+    Callback alLobby;  // a box that ends a match has been closed
     Callback buscapartida;
     std::function<void(const shell::FilaAmigo&)> JuegaConAmigo;
     Callback cancela;
@@ -21,6 +22,7 @@ struct Ordenes {
     AvisosDelFinal resultado;
 };
 
+// Builds the screens that it is told to. The state of the match is the session's, and only read here.
 class Fases {
 public:
     Fases(App& app, Sesion& sesion, Ordenes ordenes);
@@ -37,7 +39,7 @@ public:
     // Closes whatever else the game is showing, so that a match can begin from any screen.
     void tomaLaPantalla();
 
-    // A box that ends a match, and leads to the lobby.
+    // A box that ends a match; closing it leads to the lobby.
     Group despide(shell::Mensaje mensaje);
     // Keeps an invitation's banner in view until the mode's screen changes.
     void ponAlerta(const Group& alerta);
@@ -53,9 +55,6 @@ public:
     AnimacionPartida* animacion() const { return animacion_.get(); }
     FinalPartida* resultado() const { return resultado_.get(); }
     bool lobbydesplegado() const { return lobby() != nullptr; }
-
-    // Whether leaving a result screen tells the opponent so.
-    bool mensajescomunes = true;
 
 private:
     void ponLobby();
@@ -75,6 +74,7 @@ private:
     const Group despedidas_ = app_.stage.group();
     const Group alertas_ = app_.stage.group();
     bool dentro_ = false;  // whether the mode has the screen
+    DatosPartida jugada_;  // the match on the board, which the result screen tells of
 
     Owned<Lobby> lobby_;
     Owned<Antesala> antesala_;

@@ -33,26 +33,17 @@ void Invitaciones::JuegaConAmigo(const shell::FilaAmigo& amigo) {
     repartePalabra(app_, nuevaPartida(app_, amigo.idlogueo, "0", categoriaseleccionada(app_.Game)),
                    [this, oponente](const DatosPartida& partida) {
                        if (!fases_.lobbydesplegado()) return;
-                       sesion_.data = {.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()};
-                       sesion_.reparte(Codigo::InvitacionAJuego);
-                       sesion_.estatusjuego = EstatusJuego::EsperandoAmigo;
-                       fases_.ENTRAPARTIDA();
-                       fases_.actualizaTexto("Esperando a " + oponente.nombre);
+                       ocurre_(Invita{.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()});
                    });
-}
-
-void Invitaciones::NotificaCancelacion() const {
-    if (sesion_.data.oponente.idmultiplayer.empty()) return;
-    sesion_.enviamensaje(control(Codigo::NotificarCancelacion).pon("usuario", sesion_.yo()));
 }
 
 void Invitaciones::estatuscomunicacion(const Paquete& paquete) const {
     if (paquete.entero("comunicacion") == 1) fases_.actualizaTexto("Oponente Recibió la Invitación!", true);
 }
 
-void Invitaciones::nopuedojugarahora() {
+void Invitaciones::nopuedojugarahora(const platform::ChatPeer& remitente) {
     notificaciones_.nuevo({.tipo = Tipo::Burbuja, .titulo = "No Puedo!"});
-    if (sesion_.estatusjuego == EstatusJuego::EsperandoAmigo) fases_.ENTRALOBBY();
+    ocurre_(Rechazo{.de = remitente.name});
 }
 
 // ---- The friend's side ----
@@ -79,7 +70,7 @@ void Invitaciones::invitacionajuego(const Paquete& paquete, const platform::Chat
     fases_.ponAlerta(alerta);
     sesion_.envia(remitente.id, control(Codigo::EstatusComunicacion)
                                     .pon("miid", sesion_.miid())
-                                    .pon("room", sesion_.data.partida.roompartida)
+                                    .pon("room", sesion_.data().partida.roompartida)
                                     .pon("comunicacion", 1));
 }
 
@@ -95,9 +86,9 @@ void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
         app_.MASTER.mensaje(coronasInsuficientes());
         return;
     }
-    if (sesion_.estatusjuego == EstatusJuego::EnPartida) return reconfirma(invitacion);
-    app_.log("ESTATUS " + std::to_string(static_cast<int>(sesion_.estatusjuego)));
-    entra(invitacion);
+    const EstatusJuego estatus = sesion_.estatusjuego();
+    if (estatus != EstatusJuego::EnPartida) app_.log("ESTATUS " + std::to_string(static_cast<int>(estatus)));
+    ocurre_(AceptaInvitacion{.invitacion = invitacion, .yo = sesion_.misDatos()});
 }
 
 void Invitaciones::rechaza(const Reparto& invitacion) {
@@ -117,25 +108,10 @@ void Invitaciones::reconfirma(const Reparto& invitacion) {
          .etiqueta2 = "CANCELAR",
          .imagen = Gesto::Inquieto,
          .alPulsar = [this, invitacion](int boton) {
-             if (boton == 1) entra(invitacion);
+             if (boton == 1)
+                 ocurre_(AceptaInvitacion{
+                     .invitacion = invitacion, .yo = sesion_.misDatos(), .confirmada = true});
          }});
-}
-
-// Nobody is left waiting for a player who goes off to another match.
-void Invitaciones::dejaLoQueHacia() {
-    if (sesion_.buscando) busqueda_.retira();
-    if (sesion_.estatusjuego == EstatusJuego::EsperandoAmigo) NotificaCancelacion();
-    if (sesion_.estatusjuego == EstatusJuego::EnPartida) sesion_.enviamensaje(rendicion());
-}
-
-void Invitaciones::entra(const Reparto& invitacion) {
-    dejaLoQueHacia();
-    fases_.tomaLaPantalla();
-    sesion_.toma(invitacion);
-    sesion_.alOponente(control(Codigo::IniciarPartida)
-                           .pon("nombre", app_.Game.nombre)
-                           .pon("roompartida", invitacion.partida.idpartida));
-    acuerdo_.empieza();
 }
 
 }  // namespace online

@@ -3,46 +3,42 @@
 
 #include <map>
 
-#include "online/acuerdo.hpp"
-#include "online/busqueda.hpp"
+#include "online/fases.hpp"
+#include "online/sesion.hpp"
 #include "social/notificaciones.hpp"
 
 namespace online {
 
 class Invitaciones {
 public:
-    Invitaciones(App& app, social::Notificaciones& notificaciones, Sesion& sesion, Fases& fases,
-                 Busqueda& busqueda, Acuerdo& acuerdo)
+    Invitaciones(App& app, social::Notificaciones& notificaciones, const Sesion& sesion, Fases& fases,
+                 Ocurre ocurre)
         : app_(app),
           notificaciones_(notificaciones),
           sesion_(sesion),
           fases_(fases),
-          busqueda_(busqueda),
-          acuerdo_(acuerdo) {}
+          ocurre_(std::move(ocurre)) {}
 
     // The inviter's side.
     void JuegaConAmigo(const shell::FilaAmigo& amigo);
-    void NotificaCancelacion() const;
     void estatuscomunicacion(const Paquete& paquete) const;
-    void nopuedojugarahora();
+    void nopuedojugarahora(const platform::ChatPeer& remitente);
 
     // The friend's side.
     void invitacionajuego(const Paquete& paquete, const platform::ChatPeer& remitente);
     void notificarcancelacion(const Paquete& paquete, const platform::ChatPeer& remitente);
+    // Asks a player in the middle of a match whether he would rather leave it for this one.
+    void reconfirma(const Reparto& invitacion);
 
 private:
     void RespondeInvitacion(const Reparto& invitacion, bool acepta);
     void rechaza(const Reparto& invitacion);
-    void reconfirma(const Reparto& invitacion);
-    void dejaLoQueHacia();
-    void entra(const Reparto& invitacion);
 
     App& app_;
     social::Notificaciones& notificaciones_;
-    Sesion& sesion_;
+    const Sesion& sesion_;
     Fases& fases_;
-    Busqueda& busqueda_;
-    Acuerdo& acuerdo_;
+    const Ocurre ocurre_;
     // By inviter: what asks the player about his last invitation, the banner or the box that follows it.
     std::map<std::string, Group> alerta_;
 };

@@ -14,8 +14,7 @@ void Jugadas::aLosDos(const Paquete& paquete) const {
 }
 
 void Jugadas::merindo() {
-    sesion_.enviamensaje(rendicion().pon("sender", sesion_.yo()));
-    fases_.ENTRALOBBY();
+    ocurre_(MeRindo{.yo = sesion_.yo()});
     // The lobby's own request reaches the server before the winner's report does.
     app_.manager.after(kEsperaDelResultado, [this] {
         if (Lobby* const lobby = fases_.lobby()) lobby->refrescaSaldos();
@@ -23,11 +22,11 @@ void Jugadas::merindo() {
 }
 
 void Jugadas::recibe(const Paquete& paquete, Lado quien) {
-    const DatosPartida& partida = sesion_.data.partida;
+    const DatosPartida& partida = sesion_.data().partida;
     const auto jugada = leeJugada(paquete, cuentaFichas(partida.palabra));
     if (!jugada || paquete.texto("roompartida") != partida.roompartida) return;
     if (fases_.animacion()) return updatePartida(*jugada, quien);
-    if (quien == Lado::Oponente && sesion_.estatusjuego == EstatusJuego::EnPartida)
+    if (quien == Lado::Oponente && sesion_.estatusjuego() == EstatusJuego::EnPartida)
         adelantadas_.push_back(*jugada);
 }
 
@@ -36,11 +35,11 @@ void Jugadas::alAbrirTablero() {
 }
 
 void Jugadas::updatePartida(const PaqueteJugada& jugada, Lado quien) {
-    if (sesion_.estatusjuego != EstatusJuego::EnPartida || !fases_.ci()) return;
+    if (sesion_.estatusjuego() != EstatusJuego::EnPartida || !fases_.ci()) return;
     switch (jugada.accion()) {
         case PaqueteJugada::Accion::CambiaTurno: cambiaTurno(quien); break;
         case PaqueteJugada::Accion::Actualiza: avanza(jugada.letrasencontradas, quien); break;
-        case PaqueteJugada::Accion::Final: termina(quien); break;
+        case PaqueteJugada::Accion::Final: ocurre_(Final{.ganador = quien}); break;
     }
     fases_.cipartida()->aplica(jugada, quien);
 }
@@ -56,17 +55,14 @@ void Jugadas::cambiaTurno(Lado quien) {
 }
 
 void Jugadas::avanza(int letrasencontradas, Lado quien) {
-    const int total = sesion_.data.partida.totalletras;
+    const int total = sesion_.data().partida.totalletras;
     if (quien == Lado::Yo) return fases_.animacion()->Update({.total = total, .T = letrasencontradas});
     fases_.animacion()->Update({.total = total, .O = letrasencontradas});
     fases_.ci()->oponenteencontroletra();
 }
 
 void Jugadas::termina(Lado ganador) {
-    DatosPartida& partida = sesion_.data.partida;
-    AvancePartida avance{.total = partida.totalletras};
-    sesion_.estatusjuego = EstatusJuego::Finalizada;
-    partida.resultado = ganador == Lado::Yo ? Resultado::Victoria : Resultado::Derrota;
+    AvancePartida avance{.total = sesion_.data().partida.totalletras};
     if (ganador == Lado::Yo) {
         AnotaVictoria();
         avance.T = avance.total;
@@ -76,7 +72,7 @@ void Jugadas::termina(Lado ganador) {
 }
 
 void Jugadas::AnotaVictoria() {
-    const partidaDAT& data = sesion_.data;
+    const partidaDAT& data = sesion_.data();
     app_.servermanager.AnotaScoreMultiplayer(
         {.idjugador2 = data.oponente.usuario,
          .nombre2 = data.oponente.nombre,

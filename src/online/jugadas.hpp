@@ -10,7 +10,8 @@ namespace online {
 
 class Jugadas {
 public:
-    Jugadas(App& app, Sesion& sesion, Fases& fases) : app_(app), sesion_(sesion), fases_(fases) {}
+    Jugadas(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
+        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
 
     // What the board hands over.
     void teclasCallBack(const PaqueteJugada& jugada) const { aLosDos(paqueteDe(jugada)); }
@@ -22,6 +23,8 @@ public:
     void alAbrirTablero();
     void olvida() { adelantadas_.clear(); }
 
+    // The last tile is down: the devices open the result screen.
+    void termina(Lado ganador);
     // The winner's report to the game server.
     void AnotaVictoria();
 
@@ -30,11 +33,11 @@ private:
     void updatePartida(const PaqueteJugada& jugada, Lado quien);
     void cambiaTurno(Lado quien);
     void avanza(int letrasencontradas, Lado quien);
-    void termina(Lado ganador);
 
     App& app_;
-    Sesion& sesion_;
+    const Sesion& sesion_;
     Fases& fases_;
+    const Ocurre ocurre_;
     std::vector<PaqueteJugada> adelantadas_;
 };
 

@@ -5,6 +5,13 @@ namespace {
 
 using Tipo = social::Notificacion::Tipo;
 
+template <class... F>
+struct Visita : F... {
+    using F::operator()...;
+};
+template <class... F>
+Visita(F...) -> Visita<F...>;
+
 // Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
 bool valeDeCualquiera(Codigo codigo) {
     return codigo == Codigo::PasarMisDatos || codigo == Codigo::InvitacionAJuego ||
@@ -25,26 +32,65 @@ Multijugador::Multijugador(App& app, social::Notificaciones& notificaciones)
     });
 }
 
+// ---- The state and what it asks for ----
+
+void Multijugador::ocurre(const Evento& evento) {
+    for (const Efecto& efecto : sesion_.ocurre(evento)) ejecuta(efecto);
+}
+
+void Multijugador::ejecuta(const Efecto& efecto) {
+    namespace e = efecto;
+    std::visit(Visita{
+                   [this](const e::Envia& envio) { sesion_.envia(envio.a, envio.paquete); },
+                   [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
+                   [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
+                   [this](const e::AbreAntesala&) { fases_.ENTRAPARTIDA(); },
+                   [this](const e::Texto& texto) { fases_.actualizaTexto(texto.texto); },
+                   [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
+                   [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
+                   [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
+                   [this](const e::TiraRevancha&) { revancha_.tiraRevancha(); },
+                   [this](const e::TomaLaPantalla&) { fases_.tomaLaPantalla(); },
+                   [this](const e::Reconfirma& caja) { invitaciones_.reconfirma(caja.invitacion); },
+                   [this](const e::Empieza&) {
+                       jugadas_.olvida();
+                       fases_.actualizaTexto("Preparando Partida");
+                       fases_.PREVIEWPARTIDA();
+                       salida_.controlSalida();
+                   },
+                   [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
+                   [this](const e::LimpiaGrupo&) { fases_.LimpiaGrupo(); },
+                   [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
+                   [this](const e::QuitaControl&) { salida_.QuitaControl(); },
+                   [this](const e::OcultaRevancha&) { fases_.ocultaRevancha(); },
+                   [this](const e::Gana&) { salida_.ganaPorAbandono(); },
+                   [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
+                   [this](const e::Aborta&) { salida_.partidaAbortada(); },
+                   [this](const e::Pierde&) { salida_.Mori(); },
+               },
+               efecto);
+}
+
+void Multijugador::abreLobby(bool desdeElMenu) {
+    if (desdeElMenu) return fases_.abre();
+    fases_.ENTRALOBBY();
+}
+
 // ---- From the screens ----
 
 Ordenes Multijugador::ordenes() {
     return {
+        .alLobby = [this] { ocurre(AlLobby{}); },
         .buscapartida = [this] { busqueda_.buscapartida(); },
         .JuegaConAmigo = [this](const shell::FilaAmigo& amigo) { invitaciones_.JuegaConAmigo(amigo); },
-        .cancela = [this] { cancelaLaEspera(); },
+        .cancela = [this] { ocurre(Cancela{.yo = sesion_.yo()}); },
         .alAbrirTablero = [this] { jugadas_.alAbrirTablero(); },
         .tablero = {.jugada = [this](const PaqueteJugada& jugada) { jugadas_.teclasCallBack(jugada); },
                     .merindo = [this] { jugadas_.merindo(); },
                     .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); }},
-        .resultado = {.revancha = [this] { revancha_.SolicitoRevancha(); },
+        .resultado = {.revancha = [this] { ocurre(PideRevancha{}); },
                       .lobby = [this] { revancha_.NoSolicitoRevancha(); }},
     };
-}
-
-void Multijugador::cancelaLaEspera() {
-    busqueda_.retira();
-    fases_.ENTRALOBBY();
-    invitaciones_.NotificaCancelacion();
 }
 
 // ---- From the chat server ----
@@ -64,9 +110,14 @@ void Multijugador::onWhisper(const platform::ChatMessage& mensaje) {
 
 void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platform::ChatPeer& remitente) {
     switch (codigo) {
-        case Codigo::PasarMisDatos: return acuerdo_.pasarmisdatos(paquete, remitente);
-        case Codigo::DevuelvoMisDatos: return acuerdo_.devuelvomisdatos(paquete, remitente);
-        case Codigo::IniciarPartida: return acuerdo_.iniciarpartida();
+        case Codigo::PasarMisDatos:
+            if (const auto reparto = leeReparto(paquete, remitente, sesion_.yo()))
+                ocurre(Trato{.reparto = *reparto, .yo = sesion_.misDatos(), .coronas = app_.Game.coronas});
+            return;
+        case Codigo::DevuelvoMisDatos:
+            if (const auto oponente = leeJugador(paquete, remitente)) ocurre(Devuelto{.oponente = *oponente});
+            return;
+        case Codigo::IniciarPartida: return ocurre(Iniciar{});
 
         case Codigo::Alive: return salida_.alive(paquete);
         case Codigo::StillAlive: return salida_.stillalive(paquete);
@@ -74,7 +125,7 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
         case Codigo::DevuelvoMiNombre: return vigilaSiHayPartida();
 
         case Codigo::InvitacionAJuego: return invitaciones_.invitacionajuego(paquete, remitente);
-        case Codigo::NoPuedoJugarAhora: return invitaciones_.nopuedojugarahora();
+        case Codigo::NoPuedoJugarAhora: return invitaciones_.nopuedojugarahora(remitente);
         case Codigo::NotificarCancelacion: return invitaciones_.notificarcancelacion(paquete, remitente);
         case Codigo::EstatusComunicacion: return invitaciones_.estatuscomunicacion(paquete);
 
@@ -86,7 +137,7 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
 }
 
 void Multijugador::onMessage(const Paquete& paquete, Lado quien) {
-    if (quien == Lado::Oponente && esRendicion(paquete)) return salida_.OponenteAbandono();
+    if (quien == Lado::Oponente && esRendicion(paquete)) return ocurre(Rendicion{});
     if (paquete.cierto("updating")) return jugadas_.recibe(paquete, quien);
     if (paquete.cierto("nubecita")) onNubecita(leeNubecita(paquete), quien);
 }
@@ -98,10 +149,10 @@ void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
         {.tipo = Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
 
     // Either only has a meaning once the match is decided; before, it would call off the watch.
-    const EstatusJuego estatus = sesion_.estatusjuego;
+    const EstatusJuego estatus = sesion_.estatusjuego();
     if (estatus != EstatusJuego::Finalizada && estatus != EstatusJuego::RevanchaPedida) return;
-    if (nubecita.salir) return salida_.oponenteSeFue();
-    if (nubecita.revancha) revancha_.recibe(nubecita);
+    if (nubecita.salir) return ocurre(SeFue{});
+    if (nubecita.revancha) ocurre(BurbujaDeRevancha{.titulo = nubecita.titulo});
 }
 
 void Multijugador::onClientList(int totalclientes) {
@@ -111,7 +162,7 @@ void Multijugador::onClientList(int totalclientes) {
 }
 
 void Multijugador::vigilaSiHayPartida() {
-    if (sesion_.actualroom != kLobby) salida_.controlSalida();
+    if (sesion_.actualroom() != kLobby) salida_.controlSalida();
 }
 
 void Multijugador::coronasrecargadas() {

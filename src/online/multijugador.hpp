@@ -1,7 +1,7 @@
-// The controller of the online mode: it joins the mode's parts, and hands each message to the one it is for.
+// The controller of the online mode: it hands each message and each press to the part that reads it, moves
+// the session's state with what happened, and has the parts do what the move asks for.
 #pragma once
 
-#include "online/acuerdo.hpp"
 #include "online/busqueda.hpp"
 #include "online/control_salida.hpp"
 #include "online/fases.hpp"
@@ -21,11 +21,16 @@ public:
     Multijugador(const Multijugador&) = delete;
 
     // Opens the lobby.
-    void nuevo() { fases_.abre(); }
+    void nuevo() { ocurre(AlLobby{.desdeElMenu = true}); }
 
 private:
     Ordenes ordenes();
-    void cancelaLaEspera();
+    Ocurre aviso() {
+        return [this](const Evento& evento) { ocurre(evento); };
+    }
+    void ocurre(const Evento& evento);
+    void ejecuta(const Efecto& efecto);
+    void abreLobby(bool desdeElMenu);
 
     void onWhisper(const platform::ChatMessage& mensaje);
     void onControl(Codigo codigo, const Paquete& paquete, const platform::ChatPeer& remitente);
@@ -38,14 +43,14 @@ private:
     App& app_;
     social::Notificaciones& notificaciones_;
 
+    // Every part holds the session and the screens, and none holds another part.
     Sesion sesion_{app_};
     Fases fases_{app_, sesion_, ordenes()};
-    Jugadas jugadas_{app_, sesion_, fases_};
-    Revancha revancha_{app_, sesion_, fases_};
-    Busqueda busqueda_{app_, sesion_, fases_};
-    ControlSalida salida_{app_, sesion_, fases_, [this] { jugadas_.AnotaVictoria(); }};
-    Acuerdo acuerdo_{app_, sesion_, fases_, salida_, jugadas_, revancha_};
-    Invitaciones invitaciones_{app_, notificaciones_, sesion_, fases_, busqueda_, acuerdo_};
+    Jugadas jugadas_{app_, sesion_, fases_, aviso()};
+    Revancha revancha_{app_, sesion_, aviso()};
+    Busqueda busqueda_{app_, sesion_, fases_, aviso()};
+    ControlSalida salida_{app_, sesion_, fases_, aviso()};
+    Invitaciones invitaciones_{app_, notificaciones_, sesion_, fases_, aviso()};
 };
 
 }  // namespace online

@@ -1,34 +1,28 @@
 // The rematch: when both players have asked for it, the one who asked first deals.
 #pragma once
 
-#include "online/fases.hpp"
 #include "online/sesion.hpp"
 
 namespace online {
 
 class Revancha {
 public:
-    Revancha(App& app, Sesion& sesion, Fases& fases) : app_(app), sesion_(sesion), fases_(fases) {}
+    Revancha(App& app, const Sesion& sesion, Ocurre ocurre)
+        : app_(app), sesion_(sesion), ocurre_(std::move(ocurre)) {}
 
-    // The result screen's two buttons.
-    void SolicitoRevancha();
-    void NoSolicitoRevancha();
+    // The result screen's LOBBY.
+    void NoSolicitoRevancha() const;
 
-    // The opponent's request, or his answer to this player's.
-    void recibe(const Nubecita& nubecita);
-    // Whether this is the rematch that the player has agreed to.
-    bool admite(const Reparto& reparto) const;
-    void olvida() { revancha_ = Paso::Nadie; }
+    // Deals the next match of the two, in the same room and with the turn swapped.
+    void tiraRevancha() const;
+    // The empty screen of a player who has answered has no button, and the deal may never come although the
+    // opponent is still there.
+    void aguardaReparto() const;
 
 private:
-    enum class Paso { Nadie, PidioEl, PediYo, ReparteEl, RepartoYo };
-
-    void tiraRevancha();
-
     App& app_;
-    Sesion& sesion_;
-    Fases& fases_;
-    Paso revancha_ = Paso::Nadie;
+    const Sesion& sesion_;
+    const Ocurre ocurre_;
 };
 
 }  // namespace online

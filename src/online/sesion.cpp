@@ -27,13 +27,14 @@ DatosJugador Sesion::misDatos() const {
             .caraseleccionada = Game.caraseleccionada};
 }
 
-void Sesion::toma(const Reparto& reparto) {
-    data = {.partida = reparto.partida, .oponente = reparto.jugador, .yo = misDatos()};
+std::vector<Efecto> Sesion::ocurre(const Evento& evento) {
+    Transicion transicion = transita(estado_, evento);
+    estado_ = std::move(transicion.estado);
+    return std::move(transicion.efectos);
 }
 
-void Sesion::reparte(Codigo codigo) {
-    alOponente(paqueteDeReparto(codigo, {data.yo, data.partida}, app_.plataforma.chat->maxText()));
-    esperado = codigo == Codigo::InvitacionAJuego ? Codigo::IniciarPartida : Codigo::DevuelvoMisDatos;
+void Sesion::reparte(Codigo codigo) const {
+    alOponente(paqueteDeReparto(codigo, {data().yo, data().partida}, app_.plataforma.chat->maxText()));
 }
 
 void Sesion::envia(const std::string& idmultiplayer, const Paquete& paquete) const {

@@ -111,6 +111,24 @@ TEST_F(OnlineWire, AWholeMatchFieldForField) {
     EXPECT_EQ(eva.received("devuelvomisdatos").size(), 2);
 }
 
+// A deal ends the search that it answers, and a second one cannot take the place of the match that it began.
+TEST_F(OnlineWire, TakingADealEndsTheSearchAndASecondDealIsNotPlayed) {
+    search();
+    says(deal());
+    ana.wait(500ms);
+    EXPECT_EQ(ana.timesLogged("purgado con exito"), 1);
+
+    std::string otra = deal();
+    otra.replace(otra.find("]palabra[OSO"), 12, "]palabra[LEON");
+    says(otra);
+    says("]codigo[iniciarpartida]roompartida[7");
+    EXPECT_EQ(eva.received("devuelvomisdatos").size(), 1);
+    stayFor(8s);
+    ana.solve("OSO");
+    stayFor(6s);
+    EXPECT_TRUE(ana.sees("\"OSO\""));
+}
+
 TEST_F(OnlineWire, AnInvitationFieldForField) {
     says(deal("invitacionajuego"));
     ana.waitAndPress("Ahora No");

@@ -178,6 +178,37 @@ void Episode::record(const Phone& phone, const std::string& kind, const std::str
                    phone.name(), kind, detail);
     }
     for (const Phone& each : world_.phones) checkAlways(each);
+    checkAgreement();
+}
+
+// Both games must tell of the same match: one word, one winner, one bet.
+void Episode::checkAgreement() {
+    auto& [first, second] = world_.phones;
+    while (const auto ends = pairUp(first.outcomes, second.outcomes, world_.weather.now)) {
+        const auto& [mine, theirs] = *ends;
+        const std::string match = fmt::format("\"{}\" for {} where {}'s has \"{}\" for {}", mine.word,
+                                              mine.bet, second.name(), theirs.word, theirs.bet);
+        require(mine.word == theirs.word && mine.bet == theirs.bet, first, "names " + match);
+        require(mine.won != theirs.won, first,
+                std::string(mine.won ? "won" : "lost") + " along with " + second.name() + "'s " + match);
+        checkLedger(*ends);
+        tally_.count("matches that both games tell alike");
+    }
+}
+
+// Every result that the server counts has one of the two as its winner and the other as its loser, once.
+void Episode::checkLedger(const std::array<Outcome, 2>& ends) {
+    std::array<Counts, 2> counts;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const auto id = world_.phones.at(i).app().Game.idusuario;
+        if (!id) return;
+        counts.at(i) = countsAtTheServer(world_.server.dataDir(), *id);
+    }
+    const bool balanced = counts[0].wins == counts[1].losses && counts[1].wins == counts[0].losses;
+    require(
+        balanced, world_.phones[0],
+        fmt::format("won {} and lost {} at the server, which counts {} and {} for the other, after \"{}\"",
+                    counts[0].wins, counts[0].losses, counts[1].wins, counts[1].losses, ends[0].word));
 }
 
 void Episode::goHome(Hand& hand) {

@@ -32,6 +32,9 @@ private:
     std::string replayWhisper(Phone& from);
     void record(const Phone& phone, const std::string& kind, const std::string& detail = {});
 
+    void checkAgreement();
+    void checkLedger(const std::array<Outcome, 2>& ends);
+
     void goHome(Hand& hand);
     bool atHome(const Phone& phone) const;
     void checkLeftovers(Phone& phone);

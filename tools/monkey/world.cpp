@@ -62,13 +62,17 @@ Phone::Phone(Desc desc, const server::LocalServer& server, Weather& weather)
 void Phone::restart() {
     pilot_.reset();
     suspended_ = false;
+    outcomes.clear();
     pilot_ = std::make_unique<pilot::Pilot>(pilot::Options{
         .settings = settings_,
         .dataDir = data_.path(),
         .pixels = desc_.pixels,
         .seed = static_cast<std::uint64_t>(weather_.random.between(0, 1'000'000)),
         .record = std::exchange(desc_.record, std::nullopt),
-        .log = [](std::string_view) {},
+        .log =
+            [this](std::string_view line) {
+                if (auto outcome = Outcome::read(line, weather_.now)) outcomes.push_back(std::move(*outcome));
+            },
         .web = std::make_unique<BadLine>(weather_),
     });
     pilot::overhearDeals(*pilot_, [this](const std::string& answer) { dealt = answer; });

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "monkey/agreement.hpp"
 #include "monkey/bad_line.hpp"
 #include "pilot/pilot.hpp"
 #include "platform/services/chat.hpp"
@@ -45,6 +46,8 @@ public:
     // The last few whispers that reached it, and the answer of the last match that was dealt to it.
     std::deque<platform::ChatMessage> heard;
     std::string dealt;
+    // The result screens that it has opened since it last started, and that are not yet matched up.
+    std::deque<Outcome> outcomes;
 
 private:
     Desc desc_;

@@ -1,0 +1,350 @@
+#include "online/estado.hpp"
+
+namespace online {
+namespace {
+
+using Paso = Decidida::Revancha;
+
+constexpr int kIntentos = 3;
+
+template <class... F>
+struct Visita : F... {
+    using F::operator()...;
+};
+template <class... F>
+Visita(F...) -> Visita<F...>;
+
+template <class F>
+const F* es(const Estado& estado) {
+    return std::get_if<F>(&estado.fase);
+}
+
+// Ids are numbers of any length.
+bool esMenor(const std::string& id, const std::string& otro) {
+    return id.size() != otro.size() ? id.size() < otro.size() : id < otro;
+}
+
+Transicion quieto(Estado estado) {
+    return {.estado = std::move(estado), .efectos = {}};
+}
+
+efecto::Envia alOponente(const Estado& estado, Paquete paquete) {
+    return {.a = estado.data.oponente.idmultiplayer, .paquete = std::move(paquete)};
+}
+
+efecto::Envia conSala(const Estado& estado, Paquete paquete) {
+    return alOponente(estado, paquete.pon("roompartida", estado.data.partida.roompartida));
+}
+
+efecto::Envia burbuja(const Estado& estado, const Nubecita& nubecita) {
+    return conSala(estado, paqueteDe(nubecita));
+}
+
+Transicion alLobby(Estado estado, std::vector<Efecto> antes = {}, bool desdeElMenu = false) {
+    estado.fase = EnLobby{};
+    estado.actualroom = estado.data.partida.roompartida = kLobby;
+    estado.mensajescomunes = true;
+    antes.emplace_back(efecto::AbreLobby{.desdeElMenu = desdeElMenu});
+    return {.estado = std::move(estado), .efectos = std::move(antes)};
+}
+
+// The card opens on both sides, and from then on this game answers the match's keep-alive.
+Transicion empieza(Estado estado, std::vector<Efecto> antes = {}) {
+    estado.fase = Jugando{};
+    estado.actualroom = estado.data.partida.roompartida;
+    antes.emplace_back(efecto::Empieza{});
+    return {.estado = std::move(estado), .efectos = std::move(antes)};
+}
+
+// The result screen is gone on the side that has answered a rematch, and has only the deal to wait for.
+bool sinPantalla(const Estado& estado) {
+    if (const auto* decidida = es<Decidida>(estado)) return decidida->revancha == Paso::ReparteEl;
+    const auto* esperando = es<Esperando>(estado);
+    return esperando && esperando->respuesta == Codigo::IniciarPartida &&
+           esperando->estatus == EstatusJuego::RevanchaPedida;
+}
+
+void sumaResultado(partidaDAT& data) {
+    const bool gane = data.partida.resultado == Resultado::Victoria;
+    ++(gane ? data.yo : data.oponente).ganados;
+    ++(gane ? data.oponente : data.yo).perdidos;
+}
+
+// ---- Arranging a match ----
+
+Transicion en(Estado estado, const AlLobby& evento) {
+    return alLobby(std::move(estado), {}, evento.desdeElMenu);
+}
+
+Transicion en(Estado estado, const Busca&) {
+    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado)) return quieto(std::move(estado));
+    estado.fase = Buscando{};
+    return {.estado = std::move(estado), .efectos = {efecto::PideOponente{.intento = 1}}};
+}
+
+Transicion en(Estado estado, const BusquedaFallida& evento) {
+    if (!es<Buscando>(estado)) return quieto(std::move(estado));
+    std::vector<Efecto> efectos{efecto::Texto{"Error buscando partida, reintentando..."}};
+    if (evento.intento < kIntentos) {
+        efectos.emplace_back(efecto::PideOponente{.intento = evento.intento + 1});
+    } else {
+        estado.fase = EnLobby{};
+        efectos.emplace_back(efecto::Texto{"ERROR: Verifica tu conexión e intenta nuevamente!"});
+    }
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+}
+
+Transicion en(Estado estado, const EsperaAlOponente&) {
+    if (!es<Buscando>(estado)) return quieto(std::move(estado));
+    return {.estado = std::move(estado), .efectos = {efecto::Texto{"Esperando al Oponente"}}};
+}
+
+// Also after CANCELAR: the player who was found has no search left, and would wait in vain.
+Transicion en(Estado estado, const Hallado& evento) {
+    if (!es<Buscando>(estado) && !es<EnLobby>(estado)) return quieto(std::move(estado));
+    estado.fase = Repartiendo{.oponente = evento.oponente};
+    return {.estado = std::move(estado), .efectos = {efecto::PidePalabra{.hallado = evento}}};
+}
+
+Transicion en(Estado estado, const Repartida& evento) {
+    const EstatusJuego estatus = estatusjuego(estado);
+    if (const auto* repartiendo = es<Repartiendo>(estado)) {
+        estado.data = {.partida = evento.partida, .oponente = repartiendo->oponente, .yo = evento.yo};
+    } else if (const auto* decidida = es<Decidida>(estado);
+               decidida && decidida->revancha == Paso::RepartoYo) {
+        sumaResultado(estado.data);
+        estado.data.partida = evento.partida;
+    } else {
+        return quieto(std::move(estado));
+    }
+    estado.fase = Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = estatus};
+    return {.estado = std::move(estado), .efectos = {efecto::Reparte{Codigo::PasarMisDatos}}};
+}
+
+Transicion en(Estado estado, const Invita& evento) {
+    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado)) return quieto(std::move(estado));
+    estado.data = {.partida = evento.partida, .oponente = evento.oponente, .yo = evento.yo};
+    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo};
+    return {.estado = std::move(estado),
+            .efectos = {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
+                        efecto::Texto{"Esperando a " + evento.oponente.nombre}}};
+}
+
+Transicion en(Estado estado, const Cancela& evento) {
+    const bool habiaOponente = !estado.data.oponente.idmultiplayer.empty();
+    Transicion t = alLobby(std::move(estado), {efecto::RetiraBusqueda{}});
+    if (habiaOponente) {
+        t.efectos.emplace_back(
+            conSala(t.estado, control(Codigo::NotificarCancelacion).pon("usuario", evento.yo)));
+    }
+    return t;
+}
+
+// A deal is answered without asking the player, so it must be one that he has asked for.
+std::optional<EstatusJuego> admite(const Estado& estado, const Trato& trato) {
+    const Reparto& reparto = trato.reparto;
+    const bool alcanza = reparto.partida.apuesta <= trato.coronas;
+    if (es<Buscando>(estado)) return alcanza ? std::optional(EstatusJuego::EnLobby) : std::nullopt;
+
+    const bool mismoOponente = reparto.jugador.usuario == estado.data.oponente.usuario;
+    // Two finders who have dealt to each other: the lower id's deal stands.
+    const auto* esperando = es<Esperando>(estado);
+    if (esperando && esperando->respuesta == Codigo::DevuelvoMisDatos &&
+        esperando->estatus == EstatusJuego::EnLobby && mismoOponente && alcanza &&
+        esMenor(reparto.jugador.usuario, trato.yo.usuario))
+        return EstatusJuego::EnLobby;
+
+    const auto* decidida = es<Decidida>(estado);
+    if (decidida && decidida->revancha == Paso::ReparteEl && mismoOponente &&
+        reparto.partida.apuesta <= estado.data.partida.apuesta)
+        return EstatusJuego::RevanchaPedida;
+    return std::nullopt;
+}
+
+Transicion en(Estado estado, const Trato& evento) {
+    const auto estatus = admite(estado, evento);
+    if (!estatus) return quieto(std::move(estado));
+    std::vector<Efecto> efectos;
+    if (es<Buscando>(estado)) efectos.emplace_back(efecto::RetiraBusqueda{});
+    estado.data = {.partida = evento.reparto.partida, .oponente = evento.reparto.jugador, .yo = evento.yo};
+    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .estatus = *estatus};
+    efectos.emplace_back(alOponente(estado, paqueteDeJugador(Codigo::DevuelvoMisDatos, estado.data.yo)));
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+}
+
+Transicion en(Estado estado, const Devuelto& evento) {
+    const auto* esperando = es<Esperando>(estado);
+    if (!esperando || esperando->respuesta != Codigo::DevuelvoMisDatos) return quieto(std::move(estado));
+    estado.data.oponente = evento.oponente;
+    const efecto::Envia inicio =
+        alOponente(estado, control(Codigo::IniciarPartida).pon("roompartida", estado.data.partida.idpartida));
+    return empieza(std::move(estado), {inicio});
+}
+
+Transicion en(Estado estado, const Iniciar&) {
+    const auto* esperando = es<Esperando>(estado);
+    if (!esperando || esperando->respuesta != Codigo::IniciarPartida) return quieto(std::move(estado));
+    return empieza(std::move(estado));
+}
+
+Transicion en(Estado estado, const Rechazo& evento) {
+    const auto* esperando = es<Esperando>(estado);
+    if (!esperando || esperando->estatus != EstatusJuego::EsperandoAmigo ||
+        evento.de != estado.data.oponente.usuario)
+        return quieto(std::move(estado));
+    return alLobby(std::move(estado));
+}
+
+// Nobody is left waiting for a player who goes off to another match.
+std::vector<Efecto> dejaLoQueHacia(const Estado& estado, const std::string& yo) {
+    if (es<Buscando>(estado)) return {efecto::RetiraBusqueda{}};
+    if (es<Jugando>(estado)) return {conSala(estado, rendicion())};
+    if (estatusjuego(estado) == EstatusJuego::EsperandoAmigo)
+        return {conSala(estado, control(Codigo::NotificarCancelacion).pon("usuario", yo))};
+    return {};
+}
+
+Transicion en(Estado estado, const AceptaInvitacion& evento) {
+    const Reparto& invitacion = evento.invitacion;
+    if (es<Jugando>(estado) && !evento.confirmada)
+        return {.estado = std::move(estado), .efectos = {efecto::Reconfirma{.invitacion = invitacion}}};
+    std::vector<Efecto> efectos = dejaLoQueHacia(estado, evento.yo.usuario);
+    efectos.emplace_back(efecto::TomaLaPantalla{});
+    estado.data = {.partida = invitacion.partida, .oponente = invitacion.jugador, .yo = evento.yo};
+    efectos.emplace_back(alOponente(estado, control(Codigo::IniciarPartida)
+                                                .pon("nombre", evento.yo.nombre)
+                                                .pon("roompartida", invitacion.partida.idpartida)));
+    return empieza(std::move(estado), std::move(efectos));
+}
+
+// ---- The match and its end ----
+
+Transicion en(Estado estado, const Final& evento) {
+    if (!es<Jugando>(estado)) return quieto(std::move(estado));
+    estado.fase = Decidida{};
+    estado.data.partida.resultado = evento.ganador == Lado::Yo ? Resultado::Victoria : Resultado::Derrota;
+    return {.estado = std::move(estado), .efectos = {efecto::Termina{.ganador = evento.ganador}}};
+}
+
+Transicion en(Estado estado, const PideRevancha&) {
+    auto* decidida = std::get_if<Decidida>(&estado.fase);
+    if (!decidida || (decidida->revancha != Paso::Nadie && decidida->revancha != Paso::PidioEl))
+        return quieto(std::move(estado));
+    if (decidida->revancha == Paso::Nadie) {
+        decidida->revancha = Paso::PediYo;
+        const efecto::Envia pregunta =
+            burbuja(estado, {.titulo = std::string(kPideRevancha), .revancha = true});
+        return {.estado = std::move(estado), .efectos = {pregunta}};
+    }
+    decidida->revancha = Paso::ReparteEl;
+    const efecto::Envia respuesta =
+        burbuja(estado, {.titulo = std::string(kAceptaRevancha), .revancha = true});
+    return {.estado = std::move(estado),
+            .efectos = {efecto::LimpiaGrupo{}, respuesta, efecto::AguardaReparto{}}};
+}
+
+// The one who asked first deals; when both asked at once, the lower id deals.
+Transicion en(Estado estado, const BurbujaDeRevancha& evento) {
+    auto* decidida = std::get_if<Decidida>(&estado.fase);
+    if (!decidida) return quieto(std::move(estado));
+    if (decidida->revancha == Paso::Nadie) decidida->revancha = Paso::PidioEl;
+    if (decidida->revancha != Paso::PediYo) return quieto(std::move(estado));
+
+    const bool seCruzaron = evento.titulo == kPideRevancha;
+    const partidaDAT& data = estado.data;
+    const bool reparteEl = seCruzaron && esMenor(data.oponente.usuario, data.yo.usuario);
+    decidida->revancha = reparteEl ? Paso::ReparteEl : Paso::RepartoYo;
+    if (reparteEl) return quieto(std::move(estado));
+    return {.estado = std::move(estado), .efectos = {efecto::TiraRevancha{}}};
+}
+
+Transicion en(Estado estado, const DejaResultado&) {
+    std::vector<Efecto> efectos;
+    if (estado.mensajescomunes)
+        efectos.emplace_back(burbuja(estado, {.titulo = std::string(kMeFui), .salir = true}));
+    Transicion t = alLobby(std::move(estado), std::move(efectos));
+    t.estado.mensajescomunes = false;
+    return t;
+}
+
+Transicion en(Estado estado, const SinReparto&) {
+    if (!sinPantalla(estado)) return quieto(std::move(estado));
+    return en(std::move(estado), DejaResultado{});
+}
+
+Transicion en(Estado estado, const SeFue&) {
+    std::vector<Efecto> efectos{efecto::QuitaControl{}, efecto::OcultaRevancha{}};
+    // A player who has agreed to a rematch waits for its deal on an empty screen, with no way out of his own.
+    if (sinPantalla(estado)) return alLobby(std::move(estado), std::move(efectos));
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+}
+
+Transicion en(Estado estado, const Rendicion&) {
+    const EstatusJuego estatus = estatusjuego(estado);
+    if (estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::RevanchaPedida)
+        return quieto(std::move(estado));
+    estado.fase = Despedida{};
+    return {.estado = std::move(estado), .efectos = {efecto::Gana{}, efecto::AnotaVictoria{}}};
+}
+
+Transicion en(Estado estado, const MeRindo& evento) {
+    const efecto::Envia rendida = conSala(estado, rendicion().pon("sender", evento.yo));
+    return alLobby(std::move(estado), {rendida});
+}
+
+Transicion anadeAntes(Transicion t, std::vector<Efecto> antes) {
+    antes.insert(antes.end(), t.efectos.begin(), t.efectos.end());
+    t.efectos = std::move(antes);
+    return t;
+}
+
+Transicion en(Estado estado, const Silencio& evento) {
+    Paquete aviso = control(Codigo::Muerto);
+    std::vector<Efecto> antes{efecto::QuitaControl{},
+                              conSala(estado, evento.cuenta ? aviso : aviso.marca("abortada"))};
+    estado.actualroom = kLobby;
+    if (!evento.cuenta) {
+        antes.emplace_back(efecto::Aborta{});
+        return {.estado = std::move(estado), .efectos = std::move(antes)};
+    }
+    if (estatusjuego(estado) == EstatusJuego::RevanchaPedida)
+        return anadeAntes(en(std::move(estado), SeFue{}), std::move(antes));
+    return anadeAntes(en(std::move(estado), Rendicion{}), std::move(antes));
+}
+
+Transicion en(Estado estado, const Muerto& evento) {
+    const DatosPartida& partida = estado.data.partida;
+    const bool deOtraPartida =
+        evento.roompartida && partida.roompartida != kLobby && *evento.roompartida != partida.roompartida;
+    if (deOtraPartida) return quieto(std::move(estado));
+    estado.actualroom = kLobby;
+    // After the last tile nobody can lose by leaving: the opponent has only stopped waiting for a rematch.
+    if (partida.resultado) return en(std::move(estado), SeFue{});
+    if (evento.abortada)
+        return {.estado = std::move(estado), .efectos = {efecto::QuitaControl{}, efecto::Aborta{}}};
+    estado.fase = Despedida{};
+    return {.estado = std::move(estado), .efectos = {efecto::QuitaControl{}, efecto::Pierde{}}};
+}
+
+}  // namespace
+
+EstatusJuego estatusjuego(const Estado& estado) {
+    return std::visit(Visita{
+                          [](const Esperando& esperando) { return esperando.estatus; },
+                          [](const Jugando&) { return EstatusJuego::EnPartida; },
+                          [](const Decidida& decidida) {
+                              const bool pedida =
+                                  decidida.revancha != Paso::Nadie && decidida.revancha != Paso::PidioEl;
+                              return pedida ? EstatusJuego::RevanchaPedida : EstatusJuego::Finalizada;
+                          },
+                          [](const Despedida&) { return EstatusJuego::Finalizada; },
+                          [](const auto&) { return EstatusJuego::EnLobby; },
+                      },
+                      estado.fase);
+}
+
+Transicion transita(Estado estado, const Evento& evento) {
+    return std::visit([&estado](const auto& cual) { return en(std::move(estado), cual); }, evento);
+}
+
+}  // namespace online

@@ -1,0 +1,443 @@
+#include "online/estado.hpp"
+
+#include <map>
+
+#include <gmock/gmock.h>
+
+namespace online {
+namespace {
+
+using Paso = Decidida::Revancha;
+
+// This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
+const DatosJugador kYo{.nombre = "Ana", .usuario = "20", .idmultiplayer = "c20"};
+const DatosJugador kEl{.nombre = "Eva", .usuario = "7", .idmultiplayer = "c7"};
+const DatosJugador kOtro{.nombre = "Ivo", .usuario = "9", .idmultiplayer = "c9"};
+
+DatosPartida partida(std::string palabra, std::string sala = "sala") {
+    return {
+        .idpartida = "5", .palabra = std::move(palabra), .apuesta = 100, .turno = "20", .roompartida = sala};
+}
+
+// ---- Names for what the tables compare ----
+
+std::string nombre(const Fase& fase) {
+    static constexpr std::array kFases{"EnLobby", "Buscando", "Repartiendo", "Esperando",
+                                       "Jugando", "Decidida", "Despedida"};
+    static_assert(kFases.size() == std::variant_size_v<Fase>);
+    std::string texto = kFases.at(fase.index());
+    if (const auto* esperando = std::get_if<Esperando>(&fase)) {
+        texto += "(" + std::string(CodigosControl.at(static_cast<int>(esperando->respuesta) - 1)) + "," +
+                 std::to_string(static_cast<int>(esperando->estatus)) + ")";
+    }
+    if (const auto* decidida = std::get_if<Decidida>(&fase)) {
+        static constexpr std::array kPasos{"Nadie", "PidioEl", "PediYo", "ReparteEl", "RepartoYo"};
+        texto += "(" + std::string(kPasos.at(static_cast<int>(decidida->revancha))) + ")";
+    }
+    return texto;
+}
+
+std::string nombre(const Efecto& efecto) {
+    static constexpr std::array kEfectos{
+        "Envia",          "Reparte",     "AbreLobby",      "AbreAntesala",   "Texto",          "PideOponente",
+        "RetiraBusqueda", "PidePalabra", "TiraRevancha",   "TomaLaPantalla", "Reconfirma",     "Empieza",
+        "Termina",        "LimpiaGrupo", "AguardaReparto", "QuitaControl",   "OcultaRevancha", "Gana",
+        "AnotaVictoria",  "Aborta",      "Pierde"};
+    static_assert(kEfectos.size() == std::variant_size_v<Efecto>);
+    std::string texto = kEfectos.at(efecto.index());
+    if (const auto* envio = std::get_if<efecto::Envia>(&efecto)) {
+        const Paquete& paquete = envio->paquete;
+        const std::string que = paquete.tiene("codigo")   ? paquete.texto("codigo")
+                                : paquete.tiene("titulo") ? paquete.texto("titulo")
+                                                          : paquete.texto("accion");
+        texto += "(" + que + ">" + envio->a + ")";
+    }
+    if (const auto* reparto = std::get_if<efecto::Reparte>(&efecto))
+        texto += "(" + std::string(CodigosControl.at(static_cast<int>(reparto->codigo) - 1)) + ")";
+    return texto;
+}
+
+struct Tras {
+    std::string fase;
+    std::vector<std::string> efectos;
+
+    friend bool operator==(const Tras&, const Tras&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const Tras& resultado) {
+        out << resultado.fase << " [";
+        for (const std::string& efecto : resultado.efectos) out << efecto << " ";
+        return out << "]";
+    }
+};
+
+Tras tras(const Estado& estado, const Evento& evento) {
+    const Transicion t = transita(estado, evento);
+    std::vector<std::string> efectos;
+    efectos.reserve(t.efectos.size());
+    for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
+    return {nombre(t.estado.fase), efectos};
+}
+
+// ---- Every phase, as the game is in it ----
+
+Estado en(Fase fase) {
+    Estado estado{.fase = fase, .data = {.partida = partida("OSO"), .oponente = kEl, .yo = kYo}};
+    const bool enElLobby = std::holds_alternative<EnLobby>(fase) || std::holds_alternative<Buscando>(fase) ||
+                           std::holds_alternative<Repartiendo>(fase);
+    if (enElLobby) estado.actualroom = estado.data.partida.roompartida = kLobby;
+    if (std::holds_alternative<Jugando>(fase)) estado.actualroom = "sala";
+    if (std::holds_alternative<Decidida>(fase)) estado.data.partida.resultado = Resultado::Victoria;
+    return estado;
+}
+
+const std::vector<Fase> kFases{
+    EnLobby{},
+    Buscando{},
+    Repartiendo{.oponente = kEl},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby},
+    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EnLobby},
+    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::RevanchaPedida},
+    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::RevanchaPedida},
+    Jugando{},
+    Decidida{.revancha = Paso::Nadie},
+    Decidida{.revancha = Paso::PidioEl},
+    Decidida{.revancha = Paso::PediYo},
+    Decidida{.revancha = Paso::ReparteEl},
+    Decidida{.revancha = Paso::RepartoYo},
+    Despedida{},
+};
+
+Trato trato(const DatosJugador& de, std::int64_t apuesta = 100) {
+    DatosPartida propuesta = partida("LEON", "otra");
+    propuesta.apuesta = apuesta;
+    return {.reparto = {.jugador = de, .partida = propuesta}, .yo = kYo, .coronas = 1000};
+}
+
+const std::vector<std::pair<std::string, Evento>> kEventos{
+    {"AlLobby", AlLobby{}},
+    {"Busca", Busca{}},
+    {"BusquedaFallida(1)", BusquedaFallida{.intento = 1}},
+    {"BusquedaFallida(3)", BusquedaFallida{.intento = 3}},
+    {"EsperaAlOponente", EsperaAlOponente{}},
+    {"Hallado", Hallado{.oponente = kEl, .idpartida = "5", .categoria = 100}},
+    {"Repartida", Repartida{.partida = partida("LEON"), .yo = kYo}},
+    {"Invita", Invita{.partida = partida("LEON"), .oponente = kEl, .yo = kYo}},
+    {"Cancela", Cancela{.yo = "20"}},
+    {"Trato(el)", trato(kEl)},
+    {"Trato(el, mas caro)", trato(kEl, 200)},
+    {"Trato(otro)", trato(kOtro)},
+    {"Devuelto", Devuelto{.oponente = kEl}},
+    {"Iniciar", Iniciar{}},
+    {"Rechazo(el)", Rechazo{.de = "7"}},
+    {"Rechazo(otro)", Rechazo{.de = "9"}},
+    {"AceptaInvitacion", AceptaInvitacion{.invitacion = trato(kOtro).reparto, .yo = kYo}},
+    {"AceptaInvitacion(confirmada)",
+     AceptaInvitacion{.invitacion = trato(kOtro).reparto, .yo = kYo, .confirmada = true}},
+    {"Final", Final{.ganador = Lado::Yo}},
+    {"PideRevancha", PideRevancha{}},
+    {"BurbujaDeRevancha(pregunta)", BurbujaDeRevancha{.titulo = "Revancha?"}},
+    {"BurbujaDeRevancha(respuesta)", BurbujaDeRevancha{.titulo = "Allá//Voy!"}},
+    {"DejaResultado", DejaResultado{}},
+    {"SinReparto", SinReparto{}},
+    {"SeFue", SeFue{}},
+    {"Rendicion", Rendicion{}},
+    {"MeRindo", MeRindo{.yo = "20"}},
+    {"Silencio(cuenta)", Silencio{.cuenta = true}},
+    {"Silencio(no cuenta)", Silencio{.cuenta = false}},
+    {"Muerto", Muerto{.abortada = false, .roompartida = "sala"}},
+    {"Muerto(abortada)", Muerto{.abortada = true, .roompartida = "sala"}},
+    {"Muerto(otra sala)", Muerto{.abortada = false, .roompartida = "otra"}},
+};
+
+using Clave = std::pair<std::string, std::string>;  // phase, event
+
+// What differs from "nothing happens". Events that every phase takes come from the rules below the table.
+const std::map<Clave, Tras> kTabla{
+    // A random search: it opens, retries twice, and its replies after CANCELAR still deal.
+    {{"EnLobby", "Busca"}, {"Buscando", {"PideOponente"}}},
+    {{"Repartiendo", "Busca"}, {"Buscando", {"PideOponente"}}},
+    {{"Buscando", "BusquedaFallida(1)"}, {"Buscando", {"Texto", "PideOponente"}}},
+    {{"Buscando", "BusquedaFallida(3)"}, {"EnLobby", {"Texto", "Texto"}}},
+    {{"Buscando", "EsperaAlOponente"}, {"Buscando", {"Texto"}}},
+    {{"Buscando", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
+    {{"EnLobby", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
+    {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,0)", {"Reparte(pasarmisdatos)"}}},
+    {{"Decidida(RepartoYo)", "Repartida"}, {"Esperando(devuelvomisdatos,5)", {"Reparte(pasarmisdatos)"}}},
+    {{"EnLobby", "Invita"},
+     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+    {{"Repartiendo", "Invita"},
+     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+
+    // Deals: from anyone while searching, then the search is over; the lower id's when two finders cross;
+    // a rematch only from the opponent, for no more than the last bet.
+    {{"Buscando", "Trato(el)"},
+     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+    {{"Buscando", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+    {{"Buscando", "Trato(otro)"},
+     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c9)"}}},
+    {{"Esperando(devuelvomisdatos,0)", "Trato(el)"},
+     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,0)", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Decidida(ReparteEl)", "Trato(el)"}, {"Esperando(iniciarpartida,5)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,0)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(devuelvomisdatos,5)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(iniciarpartida,0)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,4)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,5)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,4)", "Rechazo(el)"}, {"EnLobby", {"AbreLobby"}}},
+
+    // The match, its end and the rematch.
+    {{"Jugando", "Final"}, {"Decidida(Nadie)", {"Termina"}}},
+    {{"Jugando", "AceptaInvitacion"}, {"Jugando", {"Reconfirma"}}},
+    {{"Decidida(Nadie)", "PideRevancha"}, {"Decidida(PediYo)", {"Envia(Revancha?>c7)"}}},
+    {{"Decidida(PidioEl)", "PideRevancha"},
+     {"Decidida(ReparteEl)", {"LimpiaGrupo", "Envia(Allá\nVoy!>c7)", "AguardaReparto"}}},
+    {{"Decidida(Nadie)", "BurbujaDeRevancha(pregunta)"}, {"Decidida(PidioEl)", {}}},
+    {{"Decidida(Nadie)", "BurbujaDeRevancha(respuesta)"}, {"Decidida(PidioEl)", {}}},
+    {{"Decidida(PediYo)", "BurbujaDeRevancha(pregunta)"}, {"Decidida(ReparteEl)", {}}},
+    {{"Decidida(PediYo)", "BurbujaDeRevancha(respuesta)"}, {"Decidida(RepartoYo)", {"TiraRevancha"}}},
+    {{"Decidida(ReparteEl)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
+    {{"Esperando(iniciarpartida,5)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
+};
+
+std::vector<std::string> fasesDe(const std::vector<Fase>& fases) {
+    std::vector<std::string> nombres;
+    nombres.reserve(fases.size());
+    for (const Fase& fase : fases) nombres.push_back(nombre(fase));
+    return nombres;
+}
+
+bool decidida(const std::string& fase) {
+    return fase.starts_with("Decidida");
+}
+bool sinPantalla(const std::string& fase) {
+    return fase == "Decidida(ReparteEl)" || fase == "Esperando(iniciarpartida,5)";
+}
+bool pedida(const std::string& fase) {
+    return fase.ends_with(",5)") || fase == "Decidida(PediYo)" || fase == "Decidida(ReparteEl)" ||
+           fase == "Decidida(RepartoYo)";
+}
+
+// What a phase does with the events that every phase takes.
+std::optional<Tras> regla(const std::string& fase, const std::string& evento) {
+    const std::vector<std::string> alLobby{"AbreLobby"};
+    const std::vector<std::string> seFue{"QuitaControl", "OcultaRevancha"};
+    const auto vaAlLobbyTras = [](std::vector<std::string> antes) {
+        antes.emplace_back("AbreLobby");
+        return Tras{"EnLobby", antes};
+    };
+    const bool enElLobby = fase == "EnLobby" || fase == "Buscando" || fase == "Repartiendo";
+    if (evento == "AlLobby") return Tras{"EnLobby", alLobby};
+    if (evento == "Cancela")
+        return Tras{"EnLobby", {"RetiraBusqueda", "AbreLobby", "Envia(notificarcancelacion>c7)"}};
+    if (evento == "DejaResultado") return vaAlLobbyTras({"Envia(Me Fui!>c7)"});
+    if (evento == "MeRindo") return vaAlLobbyTras({"Envia(merindo>c7)"});
+    if (evento == "SeFue") return sinPantalla(fase) ? vaAlLobbyTras(seFue) : Tras{fase, seFue};
+    if (evento == "Rendicion") {
+        if (decidida(fase) || fase == "Despedida" || pedida(fase)) return std::nullopt;
+        return Tras{"Despedida", {"Gana", "AnotaVictoria"}};
+    }
+    if (evento == "Silencio(no cuenta)") return Tras{fase, {"QuitaControl", "Envia(muerto>c7)", "Aborta"}};
+    if (evento == "Silencio(cuenta)") {
+        std::vector<std::string> antes{"QuitaControl", "Envia(muerto>c7)"};
+        if (pedida(fase)) {
+            antes.insert(antes.end(), seFue.begin(), seFue.end());
+            return sinPantalla(fase) ? vaAlLobbyTras(antes) : Tras{fase, antes};
+        }
+        if (decidida(fase) || fase == "Despedida") return Tras{fase, antes};
+        antes.insert(antes.end(), {"Gana", "AnotaVictoria"});
+        return Tras{"Despedida", antes};
+    }
+    if (evento.starts_with("Muerto")) {
+        if (evento == "Muerto(otra sala)" && !enElLobby) return std::nullopt;
+        if (decidida(fase)) return sinPantalla(fase) ? vaAlLobbyTras(seFue) : Tras{fase, seFue};
+        if (evento == "Muerto(abortada)") return Tras{fase, {"QuitaControl", "Aborta"}};
+        return Tras{"Despedida", {"QuitaControl", "Pierde"}};
+    }
+    if (evento.starts_with("AceptaInvitacion")) {
+        std::vector<std::string> efectos;
+        if (fase == "Buscando") efectos.emplace_back("RetiraBusqueda");
+        if (fase == "Jugando") efectos.emplace_back("Envia(merindo>c7)");
+        if (fase == "Esperando(iniciarpartida,4)") efectos.emplace_back("Envia(notificarcancelacion>c7)");
+        efectos.insert(efectos.end(), {"TomaLaPantalla", "Envia(iniciarpartida>c9)", "Empieza"});
+        return Tras{"Jugando", efectos};
+    }
+    return std::nullopt;
+}
+
+TEST(EstadoOnline, EveryPhaseTakesEveryEventAsTheTableSays) {
+    for (const Fase& fase : kFases) {
+        const Estado antes = en(fase);
+        for (const auto& [evento, cual] : kEventos) {
+            const Clave clave{nombre(fase), evento};
+            SCOPED_TRACE(clave.first + " + " + evento);
+            const auto enTabla = kTabla.find(clave);
+            const Tras nada{clave.first, {}};
+            const Tras esperado =
+                enTabla != kTabla.end() ? enTabla->second : regla(clave.first, evento).value_or(nada);
+            EXPECT_EQ(tras(antes, cual), esperado);
+        }
+    }
+}
+
+TEST(EstadoOnline, TheTableNamesOnlyPhasesAndEventsThatExist) {
+    const std::vector<std::string> fases = fasesDe(kFases);
+    for (const auto& [clave, resultado] : kTabla) {
+        EXPECT_NE(std::ranges::find(fases, clave.first), fases.end()) << clave.first;
+        EXPECT_NE(std::ranges::find(kEventos, clave.second, &std::pair<std::string, Evento>::first),
+                  kEventos.end())
+            << clave.second;
+    }
+}
+
+// ---- The match record ----
+
+TEST(EstadoOnline, OnlyTheDealThatIsAwaitedReplacesTheMatch) {
+    Estado estado = transita(en(Buscando{}), trato(kEl)).estado;
+    EXPECT_EQ(estado.data.partida.palabra, "LEON");
+    EXPECT_EQ(estado.data.oponente, kEl);
+
+    // A second deal, from the same finder or from another, lands after the first was taken.
+    for (const Trato& tarde : {trato(kEl), trato(kOtro)}) {
+        Trato otro = tarde;
+        otro.reparto.partida.palabra = "OSTEOPOROSIS";
+        otro.reparto.partida.roompartida = "otra";
+        estado = transita(estado, otro).estado;
+    }
+    estado = transita(estado, Iniciar{}).estado;
+    EXPECT_EQ(estado.actualroom, "otra");
+    for (const Evento& tarde : {Evento(trato(kEl)), Evento(Repartida{.partida = partida("OSTEOPOROSIS")}),
+                                Evento(Devuelto{.oponente = kOtro})}) {
+        estado = transita(estado, tarde).estado;
+    }
+    estado = transita(estado, Final{.ganador = Lado::Yo}).estado;
+    EXPECT_EQ(estado.data.partida.palabra, "LEON");
+    EXPECT_EQ(estado.data.oponente, kEl);
+    EXPECT_EQ(estado.data.partida.resultado, Resultado::Victoria);
+}
+
+TEST(EstadoOnline, TheRematchDealerAddsTheResultAndTheLobbyForgetsTheRoom) {
+    Estado estado = en(Decidida{.revancha = Paso::RepartoYo});
+    estado = transita(estado, Repartida{.partida = partida("LEON")}).estado;
+    EXPECT_EQ(estado.data.yo.ganados, 1);
+    EXPECT_EQ(estado.data.oponente.perdidos, 1);
+
+    estado = transita(estado, DejaResultado{}).estado;
+    EXPECT_EQ(estado.actualroom, kLobby);
+    EXPECT_EQ(estado.data.partida.roompartida, kLobby);
+    EXPECT_FALSE(estado.mensajescomunes);
+    // Only another way into the lobby owes "Me Fui!" again.
+    EXPECT_EQ(tras(estado, DejaResultado{}), (Tras{"EnLobby", {"AbreLobby"}}));
+    EXPECT_TRUE(transita(estado, AlLobby{}).estado.mensajescomunes);
+}
+
+TEST(EstadoOnline, StatusNumbersFollowThePhase) {
+    const std::vector<std::pair<Fase, EstatusJuego>> casos{
+        {EnLobby{}, EstatusJuego::EnLobby},
+        {Buscando{}, EstatusJuego::EnLobby},
+        {Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
+         EstatusJuego::EsperandoAmigo},
+        {Jugando{}, EstatusJuego::EnPartida},
+        {Decidida{.revancha = Paso::PidioEl}, EstatusJuego::Finalizada},
+        {Decidida{.revancha = Paso::PediYo}, EstatusJuego::RevanchaPedida},
+        {Despedida{}, EstatusJuego::Finalizada},
+    };
+    for (const auto& [fase, estatus] : casos) EXPECT_EQ(estatusjuego(en(fase)), estatus) << nombre(fase);
+}
+
+// ---- Two games, each the other's line ----
+
+// Hands every packet that one game sends to the other, as its chat layer would, until both are quiet.
+class DosJuegos {
+public:
+    DosJuegos(Estado ana, Estado eva) : juegos_{std::move(ana), std::move(eva)} {}
+
+    // What is already on the wire arrives before all that it leads to.
+    void ocurre(std::vector<std::pair<int, Evento>> eventos) {
+        pendientes_ = std::move(eventos);
+        while (!pendientes_.empty()) {
+            const auto [cual, siguiente] = pendientes_.front();
+            pendientes_.erase(pendientes_.begin());
+            Transicion t = transita(juegos_.at(cual), siguiente);
+            juegos_.at(cual) = std::move(t.estado);
+            for (const Efecto& efecto : t.efectos) entrega(cual, efecto);
+        }
+    }
+
+    const Estado& operator[](int quien) const { return juegos_.at(quien); }
+
+private:
+    void entrega(int de, const Efecto& efecto) {
+        const int a = 1 - de;
+        const partidaDAT& data = juegos_.at(de).data;
+        if (std::holds_alternative<efecto::Reparte>(efecto)) {
+            pendientes_.emplace_back(a, Trato{.reparto = {.jugador = data.yo, .partida = data.partida},
+                                              .yo = juegos_.at(a).data.yo,
+                                              .coronas = 1000});
+        }
+        if (std::holds_alternative<efecto::TiraRevancha>(efecto))
+            pendientes_.emplace_back(de, Repartida{.partida = partida(de == 0 ? "TRAQUEA" : "OSTEOPOROSIS")});
+        const auto* envio = std::get_if<efecto::Envia>(&efecto);
+        if (!envio) return;
+        const std::string codigo = envio->paquete.texto("codigo");
+        if (codigo == "devuelvomisdatos") pendientes_.emplace_back(a, Devuelto{.oponente = data.yo});
+        if (codigo == "iniciarpartida") pendientes_.emplace_back(a, Iniciar{});
+        if (envio->paquete.cierto("revancha"))
+            pendientes_.emplace_back(a, BurbujaDeRevancha{.titulo = envio->paquete.texto("titulo")});
+    }
+
+    std::array<Estado, 2> juegos_;
+    std::vector<std::pair<int, Evento>> pendientes_;
+};
+
+Estado de(const DatosJugador& yo, const DatosJugador& el, Fase fase) {
+    Estado estado = en(std::move(fase));
+    estado.data.yo = yo;
+    estado.data.oponente = el;
+    return estado;
+}
+
+TEST(EstadoOnline, TwoFindersWhoDealtToEachOtherPlayTheLowerIdsDeal) {
+    const Fase repartio{Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby}};
+    std::array juegos{de(kYo, kEl, repartio), de(kEl, kYo, repartio)};
+    juegos[0].data.partida = partida("TRAQUEA", "20-7");
+    juegos[1].data.partida = partida("OSTEOPOROSIS", "7-20");
+    // Both deals are on the wire before either arrives.
+    const auto trato = [&juegos](int de) {
+        const partidaDAT& data = juegos.at(de).data;
+        return Trato{
+            .reparto = {.jugador = data.yo, .partida = data.partida}, .yo = data.oponente, .coronas = 1000};
+    };
+    const Trato deAna = trato(0);
+    const Trato deEva = trato(1);
+    DosJuegos linea(juegos[0], juegos[1]);
+    linea.ocurre({{1, deAna}, {0, deEva}});
+    for (int quien : {0, 1}) {
+        EXPECT_TRUE(std::holds_alternative<Jugando>(linea[quien].fase)) << quien;
+        EXPECT_EQ(linea[quien].data.partida.palabra, "OSTEOPOROSIS") << quien;
+        EXPECT_EQ(linea[quien].actualroom, "7-20") << quien;
+    }
+}
+
+TEST(EstadoOnline, ARematchAskedByBothAtOnceIsDealtOnce) {
+    const Fase decidida{Decidida{}};
+    for (const bool anaPrimero : {true, false}) {
+        DosJuegos juegos(de(kYo, kEl, decidida), de(kEl, kYo, decidida));
+        // Each presses before the other's question arrives: the presses are applied alone, the bubbles later.
+        Estado ana = transita(juegos[0], PideRevancha{}).estado;
+        Estado eva = transita(juegos[1], PideRevancha{}).estado;
+        juegos = DosJuegos(ana, eva);
+        const BurbujaDeRevancha pregunta{.titulo = "Revancha?"};
+        juegos.ocurre({{anaPrimero ? 0 : 1, pregunta}, {anaPrimero ? 1 : 0, pregunta}});
+        for (int quien : {0, 1}) {
+            EXPECT_TRUE(std::holds_alternative<Jugando>(juegos[quien].fase)) << quien;
+            // Eva's id is the lower, so she deals.
+            EXPECT_EQ(juegos[quien].data.partida.palabra, "OSTEOPOROSIS") << quien;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace online
