@@ -22,7 +22,9 @@ constexpr std::array kForms{
     Form{ChatVerb::Whispered, "FROM", 3},  Form{ChatVerb::Said, "SAID", 4},
     Form{ChatVerb::Joined, "JOINED", 3},   Form{ChatVerb::Left, "LEFT", 3},
     Form{ChatVerb::Clients, "CLIENTS", 2}, Form{ChatVerb::Notice, "NOTICE", 0},
-    Form{ChatVerb::Pong, "PONG", 0},
+    Form{ChatVerb::Pong, "PONG", 0},       Form{ChatVerb::Rooms, "ROOMS", 3},
+    Form{ChatVerb::RoomCall, "ROOM", 2},   Form{ChatVerb::RoomAnswer, "ROOMREPLY", 2},
+    Form{ChatVerb::RoomNews, "ROOMNEWS", 2},
 };
 
 // Removes and returns the text before the first tab, leaving the tab.

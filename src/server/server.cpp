@@ -27,7 +27,7 @@ public:
     explicit Wiring(const Config& config)
         : budget_(connectionsOf(config.limits), config.limits.webShare),
           store_(config.dataDir),
-          relay_(live_, config.settings.connectKey, config.clock,
+          relay_(live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
           postman_(store_, [this](PlayerId player) { push(player); }),
           signIn_(config, storeQueue_, hashingLoop_),

@@ -23,6 +23,9 @@
 #include "server/sandbox/temporary_folder.hpp"
 #include "support/scripted_web.hpp"
 
+namespace server {
+class GameRooms;
+}
 namespace shell {
 struct App;
 }
@@ -38,6 +41,8 @@ struct Device {
     std::string chat;
     platform::Settings settings = platform::Settings::load();
     bool launchedByNotification = false;
+    // Without a server: the room service that this device shares with others. By default it has its own.
+    std::shared_ptr<server::GameRooms> rooms;
 };
 
 class Player {
@@ -96,6 +101,7 @@ public:
 
 private:
     void start();
+    std::unique_ptr<platform::RoomLine> localRooms() const;
     void stop();
     bool await(const std::function<bool()>& condition, const std::string& complaint, Caller caller);
     void waitUntilStill(const std::string& name);
