@@ -24,7 +24,7 @@ constexpr std::array kForms{
     Form{ChatVerb::Clients, "CLIENTS", 2}, Form{ChatVerb::Notice, "NOTICE", 0},
     Form{ChatVerb::Pong, "PONG", 0},       Form{ChatVerb::Rooms, "ROOMS", 3},
     Form{ChatVerb::RoomCall, "ROOM", 2},   Form{ChatVerb::RoomAnswer, "ROOMREPLY", 2},
-    Form{ChatVerb::RoomNews, "ROOMNEWS", 2},
+    Form{ChatVerb::RoomNews, "ROOMNEWS", 2},  Form{ChatVerb::Push, "PUSH", 1},
 };
 
 // Removes and returns the text before the first tab, leaving the tab.

@@ -39,6 +39,7 @@ enum class ChatVerb {
     Left,       // login name, chat id, room
     Clients,    // count, some or all of them as "name:id,name:id"; of the room, or else of the whole server
     Notice,
+    Push,  // the payload of a notice, as a query
     Pong,
     RoomAnswer,  // result code, the room or the user as a JSON object
     RoomNews,    // kind, as a JSON object

@@ -28,7 +28,7 @@ public:
     void disconnected(Peer& peer);
     bool greeted(Peer& peer) const { return seats_.contains(&peer); }
 
-    void push(PlayerId player) { listeners_.notify(player); }
+    void push(PlayerId player, std::string_view payload) { listeners_.notify(player, payload); }
 
     // Tells the peer why, and closes it.
     static void refuse(Peer& peer, std::string_view reason);
