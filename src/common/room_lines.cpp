@@ -17,9 +17,9 @@ constexpr std::size_t kLongestText = 512;
 constexpr std::size_t kMostProperties = 16;
 constexpr std::size_t kMostUsers = 16;
 
-constexpr std::array kCallWords{"connect",    "disconnect", "setdata", "userinfo", "create",
-                                "info",       "delete",     "update",  "join",     "joinrange",
-                                "leave",      "subscribe",  "unsubscribe", "play"};
+constexpr std::array kCallWords{"connect", "disconnect", "setdata",     "userinfo", "create",
+                                "info",    "delete",     "update",      "join",     "joinrange",
+                                "leave",   "subscribe",  "unsubscribe", "play"};
 constexpr std::array kNewsWords{"joined", "updated"};
 
 std::optional<std::string> text(const Json& object, const char* key) {
@@ -72,9 +72,14 @@ std::optional<std::vector<std::string>> names(const Json& object, const char* ke
 }
 
 Json roomJson(const Room& room) {
-    return {{"id", room.id},         {"name", room.name},   {"owner", room.owner},
-            {"max", room.maxUsers},  {"properties", room.properties},
-            {"turn", room.turnSeconds}, {"users", room.users}, {"playing", room.playing}};
+    return {{"id", room.id},
+            {"name", room.name},
+            {"owner", room.owner},
+            {"max", room.maxUsers},
+            {"properties", room.properties},
+            {"turn", room.turnSeconds},
+            {"users", room.users},
+            {"playing", room.playing}};
 }
 
 std::optional<Room> readRoom(const Json& object) {
@@ -189,7 +194,8 @@ std::optional<RoomAnswer> parseRoomAnswer(const ChatLine& line) {
 
 std::string formatRoomNews(const RoomNews& news) {
     const Json carried{{"user", news.user}, {"room", roomJson(news.room)}};
-    return formatChatLine(ChatVerb::RoomNews, {kNewsWords.at(static_cast<std::size_t>(news.kind)), carried.dump()});
+    return formatChatLine(ChatVerb::RoomNews,
+                          {kNewsWords.at(static_cast<std::size_t>(news.kind)), carried.dump()});
 }
 
 std::optional<RoomNews> parseRoomNews(const ChatLine& line) {

@@ -32,7 +32,7 @@ struct PlatformOptions {
     bool soundDevice = false;
     System::Options system;
     Console::Sink log;
-    std::unique_ptr<WebClient> web;  // stands in for the real network
+    std::unique_ptr<WebClient> web;   // stands in for the real network
     std::unique_ptr<RoomLine> rooms;  // stands in for the server's room service
 };
 

@@ -29,7 +29,8 @@ public:
           store_(config.dataDir),
           relay_(live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
-          postman_(store_, [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
+          postman_(store_,
+                   [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
           signIn_(config, storeQueue_, hashingLoop_),
           graph_(config, storeQueue_),
           scripts_(config, storeQueue_, live_, postman_) {

@@ -114,7 +114,8 @@ TEST(Rooms, ARangeFindsTheOldestOrTheFullestRoomWithASeat) {
 TEST(Rooms, SubscribersHearOfArrivalsAndChangesUntilTheyUnsubscribe) {
     const Service service = makeService();
     Guest ana(service, "ana"), beto(service, "beto"), eve(service, "eve");
-    const std::string id = ana.open({.name = "sala", .owner = "ana", .properties = {{"old", "1"}, {"kept", "2"}}});
+    const std::string id =
+        ana.open({.name = "sala", .owner = "ana", .properties = {{"old", "1"}, {"kept", "2"}}});
     beto.client.joinRoom(id);
     beto.client.updateProperties(id, {{"new", "3"}}, {"old"});
     beto.client.setCustomData("beto", "hola");

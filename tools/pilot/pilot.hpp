@@ -36,7 +36,7 @@ struct Options {
     bool launchedByNotification = false;
     bool soundDevice = false;
     platform::Console::Sink log;
-    std::unique_ptr<platform::WebClient> web;  // stands in for the real network
+    std::unique_ptr<platform::WebClient> web;   // stands in for the real network
     std::unique_ptr<platform::RoomLine> rooms;  // and for the server's room service
 };
 

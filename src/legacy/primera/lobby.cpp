@@ -60,7 +60,8 @@ public:
 private:
     // A push that names no match is taken to be about the one that is open.
     bool deEstaPartida(const AvisoPartida& aviso) const {
-        return aviso.idpartida.empty() || oponente_->idpartida.empty() || aviso.idpartida == oponente_->idpartida;
+        return aviso.idpartida.empty() || oponente_->idpartida.empty() ||
+               aviso.idpartida == oponente_->idpartida;
     }
 
     // At the title bar's top-right corner, in a group centred on the bar.
@@ -156,7 +157,8 @@ private:
             OnlineAnimacion::nuevo(
                 app_, contenido_, resultado, [this](Salida salida) { sigue(salida); }, palabra);
         };
-        const auto alJugar = [this, idpartida = oponente_->idpartida](AvisoPartida::Tipo tipo, Cuenta cuenta) {
+        const auto alJugar = [this, idpartida = oponente_->idpartida](AvisoPartida::Tipo tipo,
+                                                                      Cuenta cuenta) {
             informaJugada(app_, idpartida, tipo, cuenta);
         };
         partida_ = pantalla.own<Partida>(app_, pantalla, *oponente_, palabra,

@@ -19,8 +19,8 @@ public:
     };
 
     // Both start with the first letter given; then the player plays, unless the opponent begins.
-    Partida(App& app, const Group& grupo, const OponenteEncontrado& oponente, const common::EntradaPalabra& palabra,
-            Avisos avisos);
+    Partida(App& app, const Group& grupo, const OponenteEncontrado& oponente,
+            const common::EntradaPalabra& palabra, Avisos avisos);
 
     bool terminada() const { return terminada_; }
 

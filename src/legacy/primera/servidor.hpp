@@ -26,8 +26,8 @@ struct Busqueda {
 struct OponenteEncontrado {
     online::DatosJugador jugador;
     Rival rival;
-    std::string palabra;  // in upper case
-    std::string idpartida;        // empty when the reply names none
+    std::string palabra;             // in upper case
+    std::string idpartida;           // empty when the reply names none
     bool empiezaElOponente = false;  // the server says who begins; without a word from it, the player
 };
 

@@ -25,7 +25,8 @@ std::optional<EarlyMatch> EarlyMatches::searchAnyone(PlayerId player, const std:
     return make(waiting, player, word);
 }
 
-std::optional<EarlyMatch> EarlyMatches::ask(PlayerId player, PlayerId named, const std::string& word, Time now) {
+std::optional<EarlyMatch> EarlyMatches::ask(PlayerId player, PlayerId named, const std::string& word,
+                                            Time now) {
     const std::scoped_lock lock(mutex_);
     forget(player, now);
     const auto other = std::ranges::find_if(
@@ -70,7 +71,8 @@ void EarlyMatches::leave(PlayerId player, std::int64_t matchId) {
 }
 
 EarlyMatch EarlyMatches::make(PlayerId waiting, PlayerId finder, const std::string& word) {
-    const EarlyMatch match{.id = ++lastId_, .first = waiting, .second = finder, .word = word, .turn = waiting};
+    const EarlyMatch match{
+        .id = ++lastId_, .first = waiting, .second = finder, .word = word, .turn = waiting};
     for (const PlayerId player : {waiting, finder}) {
         if (const auto earlier = lastMatch_.find(player); earlier != lastMatch_.end()) {
             const EarlyMatch& before = matches_.at(earlier->second);
@@ -85,7 +87,8 @@ EarlyMatch EarlyMatches::make(PlayerId waiting, PlayerId finder, const std::stri
 
 // A search replaces the player's earlier one, and old searches lapse.
 void EarlyMatches::forget(PlayerId player, Time now) {
-    std::erase_if(waiting_, [&](const Wait& wait) { return wait.player == player || now - wait.since > kPatience; });
+    std::erase_if(waiting_,
+                  [&](const Wait& wait) { return wait.player == player || now - wait.since > kPatience; });
 }
 
 }  // namespace server

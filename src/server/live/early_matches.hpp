@@ -37,7 +37,8 @@ public:
     using Apart = std::function<bool(PlayerId, PlayerId)>;
 
     // Pairs the player with whoever has waited longest and is not kept apart from him, or leaves him waiting.
-    std::optional<EarlyMatch> searchAnyone(PlayerId player, const std::string& word, Time now, const Apart& apart);
+    std::optional<EarlyMatch> searchAnyone(PlayerId player, const std::string& word, Time now,
+                                           const Apart& apart);
     // A match once the named player has asked for this one too; until then the player waits for him.
     std::optional<EarlyMatch> ask(PlayerId player, PlayerId named, const std::string& word, Time now);
 

@@ -43,7 +43,8 @@ Json found(const Call& call, const EarlyMatch& match) {
 Json made(const Call& call, const std::optional<EarlyMatch>& match) {
     if (!match) return {{"existe", false}};
     const PlayerId waiting = match->opponentOf(call.caller);
-    call.postman.tell(waiting, common::formatQuery({{"tipo", "1"}, {"idpartida", std::to_string(match->id)}}));
+    call.postman.tell(waiting,
+                      common::formatQuery({{"tipo", "1"}, {"idpartida", std::to_string(match->id)}}));
     return found(call, *match);
 }
 
@@ -55,7 +56,8 @@ PlayerId named(const Call& call, Asks request) {
         throw Refusal(Status::Forbidden, "that player does not play with you");
     if (request == Asks::Rematch) {
         const auto last = call.live.early.lastOf(call.caller);
-        if (!last || !last->has(other)) throw Refusal(Status::Forbidden, "a rematch is only for your last opponent");
+        if (!last || !last->has(other))
+            throw Refusal(Status::Forbidden, "a rematch is only for your last opponent");
     } else if (!call.store.relations().has(call.caller, Relation::Friend, other)) {
         throw Refusal(Status::Forbidden, "only a friend can be challenged");
     }
@@ -78,7 +80,8 @@ Json earlySearch(const Call& call) {
         call.params.choice<Asks>("solicitud", {{"buscapartida", Asks::Search}, {"revancha", Asks::Rematch}});
     const auto kind = call.params.choice<Kind>("tipo", {{"1", Kind::Anyone}, {"2", Kind::Named}});
     const std::string word = pickWord(call);
-    if (kind == Kind::Named) return made(call, call.live.early.ask(call.caller, named(call, request), word, call.now));
+    if (kind == Kind::Named)
+        return made(call, call.live.early.ask(call.caller, named(call, request), word, call.now));
 
     const Roster& roster = call.live.roster;
     const auto apart = [&roster](PlayerId one, PlayerId other) { return roster.blocks(one, other); };

@@ -26,7 +26,8 @@ std::optional<platform::Room> sala(const Servicio& salas, const std::string& id)
     std::optional<platform::Room> hallada;
     platform::RoomClient miron(linea, clavesDeSalas(platform::Settings::load()),
                                {.onRoomInfo = [&](const platform::RoomReply& respuesta) {
-                                   if (respuesta.result == platform::RoomResult::Success) hallada = respuesta.room;
+                                   if (respuesta.result == platform::RoomResult::Success)
+                                       hallada = respuesta.room;
                                }});
     miron.connect("mirón");
     miron.getRoomInfo(id);

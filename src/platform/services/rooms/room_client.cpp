@@ -103,7 +103,10 @@ void RoomClient::getRoomInfo(const std::string& roomId) {
 // Success is told to the subscribers, this one among them if he is.
 void RoomClient::updateProperties(const std::string& roomId, const RoomProperties& additions,
                                   const std::vector<std::string>& removals) {
-    call({.call = RoomCall::UpdateProperties, .room = {.id = roomId}, .additions = additions, .removals = removals},
+    call({.call = RoomCall::UpdateProperties,
+          .room = {.id = roomId},
+          .additions = additions,
+          .removals = removals},
          [this, roomId](const RoomAnswer& answer) {
              if (answer.result != Success && handlers_.onProperties)
                  handlers_.onProperties(replyOf(answer, roomId));
@@ -119,7 +122,10 @@ void RoomClient::joinRoom(const std::string& roomId) {
 }
 
 void RoomClient::joinRoomInRange(std::size_t minUsers, std::size_t maxUsers, bool preferFullest) {
-    call({.call = RoomCall::JoinInRange, .minUsers = minUsers, .maxUsers = maxUsers, .preferFullest = preferFullest},
+    call({.call = RoomCall::JoinInRange,
+          .minUsers = minUsers,
+          .maxUsers = maxUsers,
+          .preferFullest = preferFullest},
          [this](const RoomAnswer& answer) {
              if (handlers_.onJoin) handlers_.onJoin(replyOf(answer, {}));
          });
