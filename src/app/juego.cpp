@@ -41,8 +41,7 @@ struct Juego::Piezas {
     social::Notificaciones notificaciones{app};
     std::optional<online::Multijugador> multijugador;
     legacy::segunda::Multiplayer multiplayer{app, facebook, notificaciones};
-    platform::RoomService salas{legacy::primera::clavesDeSalas(app.plataforma.settings)};
-    legacy::primera::Appw appw{app, salas};
+    legacy::primera::Appw appw{app};
     bool muestraAbierta = false;
     std::vector<Node> duraderos;  // on the stage, and no sample's to take away
 };

@@ -15,14 +15,16 @@ struct Form {
 };
 
 constexpr std::array kForms{
-    Form{ChatVerb::Hello, "HELLO", 3},     Form{ChatVerb::Listen, "LISTEN", 3},
-    Form{ChatVerb::Whisper, "TO", 2},      Form{ChatVerb::Join, "JOIN", 1},
-    Form{ChatVerb::Say, "SAY", 1},         Form{ChatVerb::Ping, "PING", 0},
-    Form{ChatVerb::Welcome, "WELCOME", 1}, Form{ChatVerb::Refused, "REFUSED", 1},
-    Form{ChatVerb::Whispered, "FROM", 3},  Form{ChatVerb::Said, "SAID", 4},
-    Form{ChatVerb::Joined, "JOINED", 3},   Form{ChatVerb::Left, "LEFT", 3},
-    Form{ChatVerb::Clients, "CLIENTS", 2}, Form{ChatVerb::Notice, "NOTICE", 0},
-    Form{ChatVerb::Pong, "PONG", 0},
+    Form{ChatVerb::Hello, "HELLO", 3},       Form{ChatVerb::Listen, "LISTEN", 3},
+    Form{ChatVerb::Whisper, "TO", 2},        Form{ChatVerb::Join, "JOIN", 1},
+    Form{ChatVerb::Say, "SAY", 1},           Form{ChatVerb::Ping, "PING", 0},
+    Form{ChatVerb::Welcome, "WELCOME", 1},   Form{ChatVerb::Refused, "REFUSED", 1},
+    Form{ChatVerb::Whispered, "FROM", 3},    Form{ChatVerb::Said, "SAID", 4},
+    Form{ChatVerb::Joined, "JOINED", 3},     Form{ChatVerb::Left, "LEFT", 3},
+    Form{ChatVerb::Clients, "CLIENTS", 2},   Form{ChatVerb::Notice, "NOTICE", 0},
+    Form{ChatVerb::Pong, "PONG", 0},         Form{ChatVerb::Rooms, "ROOMS", 3},
+    Form{ChatVerb::RoomCall, "ROOM", 2},     Form{ChatVerb::RoomAnswer, "ROOMREPLY", 2},
+    Form{ChatVerb::RoomNews, "ROOMNEWS", 2}, Form{ChatVerb::Push, "PUSH", 1},
 };
 
 // Removes and returns the text before the first tab, leaving the tab.

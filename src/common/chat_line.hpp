@@ -27,6 +27,8 @@ enum class ChatVerb {
     Join,     // room
     Say,      // text
     Ping,
+    Rooms,     // login name, ticket, connect key: the connection is for the room service only
+    RoomCall,  // call, its arguments as a JSON object
 
     // From the server.
     Welcome,    // own chat id
@@ -37,7 +39,10 @@ enum class ChatVerb {
     Left,       // login name, chat id, room
     Clients,    // count, some or all of them as "name:id,name:id"; of the room, or else of the whole server
     Notice,
+    Push,  // the payload of a notice, as a query
     Pong,
+    RoomAnswer,  // result code, the room or the user as a JSON object
+    RoomNews,    // kind, as a JSON object
 };
 
 struct ChatLine {

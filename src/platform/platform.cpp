@@ -5,6 +5,7 @@
 #include "platform/services/account/signed_web.hpp"
 #include "platform/services/relay/relay_chat.hpp"
 #include "platform/services/relay/relay_push.hpp"
+#include "platform/services/relay/relay_rooms.hpp"
 
 namespace platform {
 
@@ -21,7 +22,8 @@ Platform::Platform(PlatformOptions options)
       web(std::make_unique<SignedWeb>(*account, settings.serverUrl)),
       social(std::make_unique<AccountLogin>(*account, *web, plain, settings.graphUrl)),
       chat(std::make_unique<RelayChat>(*web, settings)),
-      push(std::make_unique<RelayPush>(*account, settings, files, clock)) {}
+      push(std::make_unique<RelayPush>(*account, settings, files, clock)),
+      rooms(options.rooms ? std::move(options.rooms) : std::make_unique<RelayRooms>(*account, settings)) {}
 
 Platform::~Platform() = default;
 
@@ -29,10 +31,11 @@ void Platform::poll() {
     web->poll();
     chat->poll();
     push->poll();
+    rooms->poll();
 }
 
 bool Platform::busy() const {
-    return web->busy() || chat->busy() || push->busy();
+    return web->busy() || chat->busy() || push->busy() || rooms->busy();
 }
 
 void Platform::advance(Millis elapsed) {

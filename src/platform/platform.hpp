@@ -13,6 +13,7 @@
 #include "platform/services/adverts.hpp"
 #include "platform/services/chat.hpp"
 #include "platform/services/push.hpp"
+#include "platform/services/rooms/room_line.hpp"
 #include "platform/services/social_login.hpp"
 #include "platform/settings.hpp"
 #include "platform/system.hpp"
@@ -31,7 +32,8 @@ struct PlatformOptions {
     bool soundDevice = false;
     System::Options system;
     Console::Sink log;
-    std::unique_ptr<WebClient> web;  // stands in for the real network
+    std::unique_ptr<WebClient> web;   // stands in for the real network
+    std::unique_ptr<RoomLine> rooms;  // stands in for the server's room service
 };
 
 class Platform {
@@ -57,11 +59,12 @@ public:
     System system;
     Adverts adverts{display, plain};
     const std::unique_ptr<Audio> audio;
-    const std::unique_ptr<Account> account;  // shared by the four below; the game has no need of it
+    const std::unique_ptr<Account> account;  // shared by the five below; the game has no need of it
     const std::unique_ptr<WebClient> web;
     const std::unique_ptr<SocialLogin> social;
     const std::unique_ptr<Chat> chat;
     const std::unique_ptr<Push> push;
+    const std::unique_ptr<RoomLine> rooms;
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ void readFile(const std::filesystem::path& path, Settings& settings) try {
     const toml::table file = toml::parse_file(path.string());
     readText(file, "server.database", settings.databaseName);
     readText(file, "chat.key", settings.connectKey);
+    readText(file, "services.rooms_api_key", settings.roomKeys.application);
+    readText(file, "services.rooms_secret_key", settings.roomKeys.secret);
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot read the settings in {}: {}", path.string(), error.what()));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/room_lines.hpp"
 #include "server/calendar.hpp"
 #include "server/secrets.hpp"
 
@@ -16,6 +17,7 @@ namespace server {
 struct Settings {
     std::string databaseName;
     std::string connectKey;
+    common::RoomKeys roomKeys;  // what a game must give to use the room service
 };
 
 // The defaults that ship with the game, under whatever the given file sets. Throws if one cannot be read.

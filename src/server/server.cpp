@@ -27,9 +27,10 @@ public:
     explicit Wiring(const Config& config)
         : budget_(connectionsOf(config.limits), config.limits.webShare),
           store_(config.dataDir),
-          relay_(live_, config.settings.connectKey, config.clock,
+          relay_(live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
-          postman_(store_, [this](PlayerId player) { push(player); }),
+          postman_(store_,
+                   [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
           signIn_(config, storeQueue_, hashingLoop_),
           graph_(config, storeQueue_),
           scripts_(config, storeQueue_, live_, postman_) {
@@ -66,8 +67,8 @@ private:
         scripts_.addRoutes(router_);
     }
 
-    void push(PlayerId player) {
-        chatLoop_.post([this, player] { relay_.push(player); });
+    void push(PlayerId player, std::string payload) {
+        chatLoop_.post([this, player, payload = std::move(payload)] { relay_.push(player, payload); });
     }
 
     void missedInvitation(PlayerId from, PlayerId to) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/services/rooms/room_client.hpp"
+#include "support/local_rooms.hpp"
 
 namespace platform {
 namespace {
@@ -12,10 +13,16 @@ using testing::IsEmpty;
 
 const RoomKeys kKeys{std::string(64, 'a'), std::string(64, '7')};
 
+using Service = std::shared_ptr<server::GameRooms>;
+
+Service makeService(const RoomKeys& keys = kKeys) {
+    return std::make_shared<server::GameRooms>(keys);
+}
+
 // A client that keeps the result of each reply, and the last room that it was told of.
 struct Guest {
-    Guest(RoomService& service, const std::string& name, const RoomKeys& keys = kKeys)
-        : client(service, keys, handlers()) {
+    Guest(const Service& service, const std::string& name, const RoomKeys& keys = kKeys)
+        : line(service), client(line, keys, handlers()) {
         client.connect(name);
     }
 
@@ -29,6 +36,7 @@ struct Guest {
                 .onJoin = keep,
                 .onSubscribe = keep,
                 .onRoomInfo = keep,
+                .onCustomData = [this](RoomResult result) { results.push_back(result); },
                 .onUserInfo = [this](RoomResult, const RoomUser& user) { heard.push_back(user.customData); },
                 .onUserJoined = [this](const std::string& user, const auto&) { heard.push_back(user); },
                 .onProperties = keep};
@@ -48,6 +56,13 @@ struct Guest {
         return room.id;
     }
 
+    Room info(const std::string& id) {
+        client.getRoomInfo(id);
+        pump();
+        return room;
+    }
+
+    support::LocalRooms line;
     std::vector<RoomResult> results;
     std::vector<std::string> heard;
     Room room;
@@ -55,7 +70,7 @@ struct Guest {
 };
 
 TEST(Rooms, ConnectingTakesTheRightKeysAndAFreeName) {
-    RoomService service(kKeys);
+    const Service service = makeService();
     std::optional<Guest> ana(std::in_place, service, "ana");
     EXPECT_THAT(ana->results, IsEmpty()) << "nothing arrives before the pump";
     EXPECT_THAT(ana->pump(), ElementsAre(Success));
@@ -70,15 +85,15 @@ TEST(Rooms, ConnectingTakesTheRightKeysAndAFreeName) {
     twin.client.connect("ana");
     EXPECT_THAT(twin.pump(), ElementsAre(Success));
 
-    RoomService misconfigured({"short", "keys"});
+    const Service misconfigured = makeService({"short", "keys"});
     EXPECT_THAT(Guest(misconfigured, "ana", {"short", "keys"}).pump(), ElementsAre(Refused));
 }
 
 TEST(Rooms, ARangeFindsTheOldestOrTheFullestRoomWithASeat) {
-    RoomService service(kKeys);
+    const Service service = makeService();
     Guest ana(service, "ana"), beto(service, "beto"), cleo(service, "cleo"), dani(service, "dani");
-    const std::string pair = ana.open({.owner = "ana", .maxUsers = 2});
-    const std::string trio = beto.open({.owner = "beto", .maxUsers = 3});
+    const std::string pair = ana.open({.name = "dos", .owner = "ana", .maxUsers = 2});
+    const std::string trio = beto.open({.name = "tres", .owner = "beto", .maxUsers = 3});
     cleo.client.joinRoom(trio);
 
     dani.client.joinRoomInRange(1, 2, true);
@@ -87,7 +102,7 @@ TEST(Rooms, ARangeFindsTheOldestOrTheFullestRoomWithASeat) {
     dani.client.joinRoomInRange(1, 2, false);
     dani.pump();
     EXPECT_EQ(dani.room.id, pair);
-    EXPECT_THAT(service.info(trio).room.users, ElementsAre("beto", "cleo"));
+    EXPECT_THAT(dani.info(trio).users, ElementsAre("beto", "cleo"));
 
     cleo.pump();
     cleo.client.joinRoom(pair);
@@ -97,9 +112,10 @@ TEST(Rooms, ARangeFindsTheOldestOrTheFullestRoomWithASeat) {
 }
 
 TEST(Rooms, SubscribersHearOfArrivalsAndChangesUntilTheyUnsubscribe) {
-    RoomService service(kKeys);
-    Guest ana(service, "ana"), beto(service, "beto");
-    const std::string id = ana.open({.owner = "ana", .properties = {{"old", "1"}, {"kept", "2"}}});
+    const Service service = makeService();
+    Guest ana(service, "ana"), beto(service, "beto"), eve(service, "eve");
+    const std::string id =
+        ana.open({.name = "sala", .owner = "ana", .properties = {{"old", "1"}, {"kept", "2"}}});
     beto.client.joinRoom(id);
     beto.client.updateProperties(id, {{"new", "3"}}, {"old"});
     beto.client.setCustomData("beto", "hola");
@@ -113,9 +129,32 @@ TEST(Rooms, SubscribersHearOfArrivalsAndChangesUntilTheyUnsubscribe) {
     EXPECT_THAT(ana.pump(), IsEmpty());
 
     ana.client.disconnect();
-    EXPECT_THAT(service.info(id).room.users, ElementsAre("beto"));
+    EXPECT_THAT(eve.info(id).users, ElementsAre("beto"));
     beto.client.disconnect();
-    EXPECT_EQ(service.info(id).result, NotFound);
+    eve.client.getRoomInfo(id);
+    EXPECT_THAT(eve.pump(), ElementsAre(NotFound));
+}
+
+// Anyone may write his own client, so what is another user's is refused whatever he asks.
+TEST(Rooms, NobodyTouchesWhatIsAnotherUsers) {
+    const Service service = makeService();
+    Guest ana(service, "ana"), eve(service, "eve");
+    const std::string id = ana.open({.name = "sala", .owner = "ana"});
+    eve.pump();
+
+    eve.client.setCustomData("ana", "suplantada");
+    eve.client.createTurnRoom({.name = "falsa", .owner = "ana"});
+    eve.client.createTurnRoom({.name = "enorme", .owner = "eve", .maxUsers = 1000});
+    eve.client.subscribe(id);
+    eve.client.updateProperties(id, {{"palabra", "trampa"}});
+    EXPECT_THAT(eve.pump(), ElementsAre(Forbidden, Forbidden, BadRequest, Forbidden, Forbidden));
+    eve.client.deleteRoom(id);
+    EXPECT_EQ(eve.info(id).owner, "ana") << "the owner's room stays";
+    EXPECT_THAT(eve.info(id).properties, IsEmpty());
+
+    ana.client.getUserInfo("ana");
+    ana.pump();
+    EXPECT_THAT(ana.heard, ElementsAre("")) << "nobody has written her data";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "app/juego.hpp"
 #include "platform/platform.hpp"
+#include "support/local_rooms.hpp"
 
 namespace support {
 namespace {
@@ -56,7 +57,13 @@ void Player::start() {
         .launchedByNotification = std::exchange(device_.launchedByNotification, false),
         .log = [this](std::string_view line) { log_.emplace_back(line); },
         .web = device_.server.empty() ? web.client() : (device_.network ? device_.network() : nullptr),
+        .rooms = device_.server.empty() ? localRooms() : nullptr,
     });
+}
+
+std::unique_ptr<platform::RoomLine> Player::localRooms() const {
+    if (device_.rooms) return std::make_unique<LocalRooms>(device_.rooms);
+    return std::make_unique<LocalRooms>(device_.settings);
 }
 
 void Player::stop() {

@@ -24,6 +24,9 @@
 #include "server/sandbox/temporary_folder.hpp"
 #include "support/scripted_web.hpp"
 
+namespace server {
+class GameRooms;
+}
 namespace shell {
 struct App;
 }
@@ -41,6 +44,8 @@ struct Device {
     std::function<std::unique_ptr<platform::WebClient>()> network;
     platform::Settings settings = platform::Settings::load();
     bool launchedByNotification = false;
+    // Without a server: the room service that this device shares with others. By default it has its own.
+    std::shared_ptr<server::GameRooms> rooms;
 };
 
 class Player {
@@ -99,6 +104,7 @@ public:
 
 private:
     void start();
+    std::unique_ptr<platform::RoomLine> localRooms() const;
     void stop();
     bool await(const std::function<bool()>& condition, const std::string& complaint, Caller caller);
     void waitUntilStill(const std::string& name);

@@ -25,7 +25,8 @@ platform::PlatformOptions forPlatform(Options& options) {
             .soundDevice = options.soundDevice,
             .system = {.launchedByNotification = options.launchedByNotification},
             .log = std::move(options.log),
-            .web = std::move(options.web)};
+            .web = std::move(options.web),
+            .rooms = std::move(options.rooms)};
 }
 
 // Polls until a whole round starts and ends with nobody waiting, so that what one game has sent has also

@@ -9,6 +9,7 @@
 
 #include "platform/console.hpp"
 #include "platform/display.hpp"
+#include "platform/services/rooms/room_line.hpp"
 #include "platform/settings.hpp"
 #include "platform/system.hpp"
 #include "platform/web.hpp"
@@ -35,7 +36,8 @@ struct Options {
     bool launchedByNotification = false;
     bool soundDevice = false;
     platform::Console::Sink log;
-    std::unique_ptr<platform::WebClient> web;  // stands in for the real network
+    std::unique_ptr<platform::WebClient> web;   // stands in for the real network
+    std::unique_ptr<platform::RoomLine> rooms;  // and for the server's room service
 };
 
 // Positions are logical units. Time passes only in `wait` and `drag`.

@@ -40,8 +40,8 @@ platform::RoomKeys clavesDeSalas(const platform::Settings& ajustes) {
     return {ajustes.roomsApiKey, ajustes.roomsSecretKey};
 }
 
-Appw::Appw(App& app, platform::RoomService& servicio)
-    : app_(app), cliente_(servicio, clavesDeSalas(app.plataforma.settings), manejadores()) {}
+Appw::Appw(App& app)
+    : app_(app), cliente_(*app.plataforma.rooms, clavesDeSalas(app.plataforma.settings), manejadores()) {}
 
 platform::RoomHandlers Appw::manejadores() {
     const auto anotaDatos = [this](RoomResult resultado) {

@@ -45,7 +45,7 @@ class Appw {
 public:
     using Listener = std::function<void(const EventoDeSala&)>;
 
-    Appw(App& app, platform::RoomService& servicio);
+    explicit Appw(App& app);
     ~Appw() { bombeo_.cancel(); }
 
     // Connects under `usuario` of the record or, without one, under the player's or the device's id.

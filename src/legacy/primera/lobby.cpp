@@ -36,20 +36,34 @@ public:
         if (aviso->tipo == AvisoPartida::Tipo::Encontrada) {
             // The push names only the match; who plays it, and on which word, has to be asked for.
             pide({.rival = busqueda_.rival, .revancha = busqueda_.revancha, .idpartida = aviso->idpartida});
-        } else if (Partida* partida = partida_.get()) {
+        } else if (Partida* partida = partida_.get(); partida && deEstaPartida(*aviso)) {
             partida->aplica(*aviso);
         }
+    }
+
+    // No push can come from an opponent who has gone, so the player may always leave for the menu.
+    void alVolver() {
+        const Partida* partida = partida_.get();
+        if ((!partida || partida->terminada()) && !carta_) return;
+        despeja();
+        ponMenu();
     }
 
     void juegaContra(const OponenteEncontrado& oponente) {
         oponente_ = oponente;
         barra_.setVisible(false);
         despeja();
-        const Group carta = presenta(oponente.jugador);
-        app_.manager.after(500ms, carta, [this] { ponPartida(); });
+        carta_ = presenta(oponente.jugador);
+        app_.manager.after(500ms, carta_, [this] { ponPartida(); });
     }
 
 private:
+    // A push that names no match is taken to be about the one that is open.
+    bool deEstaPartida(const AvisoPartida& aviso) const {
+        return aviso.idpartida.empty() || oponente_->idpartida.empty() ||
+               aviso.idpartida == oponente_->idpartida;
+    }
+
     // At the title bar's top-right corner, in a group centred on the bar.
     Button ponCerrar(const Group& grupo, Callback accion) {
         return ui::boton(app_, grupo, {.imagen = "btncerrar.png", .at = {144, -16}}, std::move(accion));
@@ -143,7 +157,12 @@ private:
             OnlineAnimacion::nuevo(
                 app_, contenido_, resultado, [this](Salida salida) { sigue(salida); }, palabra);
         };
-        partida_ = pantalla.own<Partida>(app_, pantalla, oponente_->jugador.usuario, palabra, alTerminar);
+        const auto alJugar = [this, idpartida = oponente_->idpartida](AvisoPartida::Tipo tipo,
+                                                                      Cuenta cuenta) {
+            informaJugada(app_, idpartida, tipo, cuenta);
+        };
+        partida_ = pantalla.own<Partida>(app_, pantalla, *oponente_, palabra,
+                                         Partida::Avisos{.alTerminar = alTerminar, .alJugar = alJugar});
     }
 
     void sigue(Salida salida) {
@@ -162,6 +181,7 @@ private:
     Busqueda busqueda_;
     std::optional<OponenteEncontrado> oponente_;
     Owned<Partida> partida_;
+    Group carta_;
 };
 
 }  // namespace
@@ -170,6 +190,9 @@ Abierto nuevo(App& app, Appw& appw) {
     const Group grupo = app.stage.group();
     Lobby* lobby = grupo.own<Lobby>(app, grupo).get();
     appw.nuevo(grupo.guard(std::bind_front(&Lobby::alEventoDeSala, lobby)));
+    app.plataforma.system.listen(grupo.guard([lobby](platform::SystemEvent evento) {
+        if (evento == platform::SystemEvent::Back) lobby->alVolver();
+    }));
     // Over the status line, which the first connection has only now made.
     grupo.toFront();
     return {.grupo = grupo,

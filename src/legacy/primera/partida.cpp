@@ -11,14 +11,14 @@ namespace legacy::primera {
 using online::Lado, online::Resultado;
 using tecladoyletras::Evento, tecladoyletras::OrdenAntigua;
 
-Partida::Partida(App& app, const Group& grupo, const std::string& oponente,
-                 const common::EntradaPalabra& palabra, AlTerminar alTerminar)
+Partida::Partida(App& app, const Group& grupo, const OponenteEncontrado& oponente,
+                 const common::EntradaPalabra& palabra, Avisos avisos)
     : app_(app),
       grupo_(grupo),
-      alTerminar_(std::move(alTerminar)),
+      avisos_(std::move(avisos)),
       marcador_(app, grupo,
                 {.yo = app.Game.idlogueo.value_or(""),
-                 .oponente = oponente,
+                 .oponente = oponente.jugador.usuario,
                  .abrePerfil = false,
                  .descarga = false,
                  .golpe = 1}),
@@ -28,6 +28,7 @@ Partida::Partida(App& app, const Group& grupo, const std::string& oponente,
     marcador_.ponTurno("Tu Turno");
     for (const Lado lado : {Lado::Yo, Lado::Oponente}) marcador_.ponCuenta(lado, "12/18");
     tablero_.control(OrdenAntigua::JuegaPrimera);
+    if (oponente.empiezaElOponente) daElTurno(Lado::Oponente);
     ponBotonDePista(solo::enmascara(palabra.definicion, palabra.respuesta));
 }
 
@@ -48,13 +49,21 @@ void Partida::aplica(const AvisoPartida& aviso) {
 
 void Partida::alEvento(const Evento& evento) {
     using enum Evento::Accion;
-    if (evento.accion == CambiaTurno) return daElTurno(contrario(juega_));
-
+    if (evento.accion == CambiaTurno) {
+        avisos_.alJugar(AvisoPartida::Tipo::CambiaTurno, cuenta_);
+        return daElTurno(contrario(juega_));
+    }
+    cuenta_ = {evento.letrasencontradas, evento.totalaencontrar};
     marcador_.ponCuenta(Lado::Yo, evento.letrasencontradas, evento.totalaencontrar);
     if (evento.accion == ActualizaPrimeraVez) {
         marcador_.ponCuenta(Lado::Oponente, evento.letrasencontradas, evento.totalaencontrar);
     }
-    if (evento.accion == Ganador) termina(Resultado::Victoria);
+    if (evento.accion == Actualiza) avisos_.alJugar(AvisoPartida::Tipo::EncontroLetra, cuenta_);
+    // The opponent loses by the tile that wins it.
+    if (evento.accion == Ganador) {
+        avisos_.alJugar(AvisoPartida::Tipo::Perdi, cuenta_);
+        termina(Resultado::Victoria);
+    }
 }
 
 void Partida::daElTurno(Lado juega) {
@@ -70,7 +79,7 @@ void Partida::termina(Resultado resultado) {
     pista_.remove();
     app_.manager.to(grupo_, {.alpha = 0, .time = 1400ms});
     app_.manager.after(1500ms, grupo_, [this] { grupo_.remove(); });
-    alTerminar_(resultado);
+    avisos_.alTerminar(resultado);
 }
 
 void Partida::ponBotonDePista(const std::string& pista) {

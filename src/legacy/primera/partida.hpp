@@ -10,10 +10,19 @@ namespace legacy::primera {
 class Partida {
 public:
     using AlTerminar = std::function<void(online::Resultado)>;
+    // Each of the player's moves, as the opponent is to hear of it.
+    using AlJugar = std::function<void(AvisoPartida::Tipo, Cuenta)>;
 
-    // It starts on the player's turn. `alTerminar` runs once, as the screen starts to fade away.
-    Partida(App& app, const Group& grupo, const std::string& oponente, const common::EntradaPalabra& palabra,
-            AlTerminar alTerminar);
+    struct Avisos {
+        AlTerminar alTerminar;  // runs once, as the screen starts to fade away
+        AlJugar alJugar;
+    };
+
+    // Both start with the first letter given; then the player plays, unless the opponent begins.
+    Partida(App& app, const Group& grupo, const OponenteEncontrado& oponente,
+            const common::EntradaPalabra& palabra, Avisos avisos);
+
+    bool terminada() const { return terminada_; }
 
     // What the opponent has done.
     void aplica(const AvisoPartida& aviso);
@@ -27,7 +36,8 @@ private:
 
     App& app_;
     Group grupo_;
-    AlTerminar alTerminar_;
+    Avisos avisos_;
+    Cuenta cuenta_;  // the player's own
     online::Marcador marcador_;
     tecladoyletras::Tablero<tecladoyletras::OrdenAntigua> tablero_;
     Group portapistas_;

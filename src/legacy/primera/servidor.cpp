@@ -41,7 +41,9 @@ std::optional<OponenteEncontrado> leeOponente(std::string_view cuerpo) {
                                           .nombre = texto("nombre"),
                                           .usuario = json::id(json::campo(*objeto, "idlogueo")).value_or("")},
                               .rival = {numero("idjugador"), texto("pushtoken")},
-                              .palabra = palabra};
+                              .palabra = palabra,
+                              .idpartida = json::id(json::campo(*objeto, "idpartida")).value_or(""),
+                              .empiezaElOponente = numero("turno") == 2};
 }
 
 std::optional<AvisoPartida> leeAviso(const platform::PushPayload& push) {
@@ -86,6 +88,17 @@ void pidePartida(App& app, const Busqueda& busqueda, AlResponder alResponder) {
                                      {"palabra", "PALABRA"}});
     if (!busqueda.idpartida.empty()) consulta.emplace_back("idpartida", busqueda.idpartida);
     pide(app, "partidamanager.php", consulta, std::move(alResponder));
+}
+
+void informaJugada(App& app, const std::string& idpartida, AvisoPartida::Tipo tipo, Cuenta cuenta) {
+    if (idpartida.empty() || !app.Game.idjugador) return;
+    pide(app, "avisopartida.php",
+         {{"idjugador", std::to_string(*app.Game.idjugador)},
+          {"idpartida", idpartida},
+          {"tipo", std::to_string(static_cast<int>(tipo))},
+          {"letrasencontradas", std::to_string(cuenta.letrasencontradas)},
+          {"totalaencontrar", std::to_string(cuenta.totalaencontrar)}},
+         [](const std::string&) {});
 }
 
 void pideAmigos(App& app, AlResponder alResponder) {

@@ -26,7 +26,9 @@ struct Busqueda {
 struct OponenteEncontrado {
     online::DatosJugador jugador;
     Rival rival;
-    std::string palabra;  // in upper case
+    std::string palabra;             // in upper case
+    std::string idpartida;           // empty when the reply names none
+    bool empiezaElOponente = false;  // the server says who begins; without a word from it, the player
 };
 
 // The opponent's tiles, out of the word's.
@@ -56,5 +58,8 @@ using AlResponder = std::function<void(const std::string& cuerpo)>;
 // Without a push token no move could ever arrive, so nothing is sent.
 void pidePartida(App& app, const Busqueda& busqueda, AlResponder alResponder);
 void pideAmigos(App& app, AlResponder alResponder);
+// Tells the server of the player's move, which it passes on to the opponent as a push. A match that the
+// server has not named is not reported.
+void informaJugada(App& app, const std::string& idpartida, AvisoPartida::Tipo tipo, Cuenta cuenta);
 
 }  // namespace legacy::primera

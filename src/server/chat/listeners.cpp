@@ -24,10 +24,12 @@ void Listeners::remove(PlayerId player, Peer& peer) {
     if (devices.empty()) devices_.erase(player);
 }
 
-void Listeners::notify(PlayerId player) {
+void Listeners::notify(PlayerId player, std::string_view payload) {
     const auto devices = devices_.find(player);
     if (devices == devices_.end()) return;
-    for (Peer* const device : devices->second) device->send(common::formatChatLine(common::ChatVerb::Notice));
+    const std::string line = payload.empty() ? common::formatChatLine(common::ChatVerb::Notice)
+                                             : common::formatChatLine(common::ChatVerb::Push, {payload});
+    for (Peer* const device : devices->second) device->send(line);
 }
 
 }  // namespace server

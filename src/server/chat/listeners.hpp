@@ -1,6 +1,7 @@
 // The running games that wait for push notices.
 #pragma once
 
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +16,8 @@ public:
     void add(PlayerId player, Peer& peer);
     void remove(PlayerId player, Peer& peer);
 
-    // The notice says only that there is news; the game reads it from the inbox.
-    void notify(PlayerId player);
+    // Without a payload the notice says only that there is news, which the game reads from the inbox.
+    void notify(PlayerId player, std::string_view payload = {});
 
 private:
     std::unordered_map<PlayerId, std::vector<Peer*>> devices_;

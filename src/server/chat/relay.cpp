@@ -10,11 +10,13 @@ using common::ChatLine;
 using common::ChatVerb;
 using common::formatChatLine;
 
-Relay::Relay(Live& live, std::string connectKey, Clock clock, MissedInvitation missedInvitation)
+Relay::Relay(Live& live, std::string connectKey, common::RoomKeys roomKeys, Clock clock,
+             MissedInvitation missedInvitation)
     : live_(live),
       connectKey_(std::move(connectKey)),
       clock_(std::move(clock)),
-      missedInvitation_(std::move(missedInvitation)) {}
+      missedInvitation_(std::move(missedInvitation)),
+      gameRooms_(std::move(roomKeys)) {}
 
 void Relay::receive(Peer& peer, std::string_view text) {
     if (!common::plainChatLine(text)) return refuse(peer, "not plain text");
@@ -24,20 +26,29 @@ void Relay::receive(Peer& peer, std::string_view text) {
     const auto seat = seats_.find(&peer);
     if (seat == seats_.end()) return greet(peer, *line);
     if (line->verb == ChatVerb::Ping) return peer.send(formatChatLine(ChatVerb::Pong));
-    if (!seat->second.chats) return refuse(peer, "this connection only listens");
-    obey(peer, seat->second.player, *line);
+    switch (seat->second.use) {
+        case Seat::Use::Listen: return refuse(peer, "this connection only listens");
+        case Seat::Use::Rooms:
+            if (line->verb != ChatVerb::RoomCall) return refuse(peer, "this connection is for rooms");
+            return gameRooms_.receive(peer, *line);
+        case Seat::Use::Chat: return obey(peer, seat->second.player, *line);
+    }
 }
 
 void Relay::heartbeat(Peer& peer) {
     const auto seat = seats_.find(&peer);
-    if (seat != seats_.end() && seat->second.chats) rooms_.refreshCount(seat->second.player);
+    if (seat != seats_.end() && seat->second.use == Seat::Use::Chat) rooms_.refreshCount(seat->second.player);
 }
 
 void Relay::disconnected(Peer& peer) {
     const auto seat = seats_.extract(&peer);
     if (!seat) return;
-    const auto [player, chats] = seat.mapped();
-    if (!chats) return listeners_.remove(player, peer);
+    const auto [player, use] = seat.mapped();
+    if (use == Seat::Use::Listen) return listeners_.remove(player, peer);
+    if (use == Seat::Use::Rooms) {
+        if (roomPeers_[player] == &peer) roomPeers_.erase(player);
+        return gameRooms_.disconnected(peer);
+    }
 
     live_.roster.setOnline(player, false);
     live_.matchmaker.withdraw(player);
@@ -51,7 +62,8 @@ void Relay::refuse(Peer& peer, std::string_view reason) {
 }
 
 void Relay::greet(Peer& peer, const ChatLine& line) {
-    if (line.verb != ChatVerb::Hello && line.verb != ChatVerb::Listen) return refuse(peer, "greet first");
+    if (line.verb != ChatVerb::Hello && line.verb != ChatVerb::Listen && line.verb != ChatVerb::Rooms)
+        return refuse(peer, "greet first");
     const auto player = parseLoginId(line.fields[0]);
     const std::string& ticket = line.fields[1];
     const std::string& key = line.fields[2];
@@ -59,7 +71,8 @@ void Relay::greet(Peer& peer, const ChatLine& line) {
     if (!player || !live_.tickets.redeem(*player, ticket, clock_())) return refuse(peer, "invalid ticket");
 
     if (line.verb == ChatVerb::Hello) return enterChat(peer, *player);
-    seats_[&peer] = {.player = *player, .chats = false};
+    if (line.verb == ChatVerb::Rooms) return enterRooms(peer, *player);
+    seats_[&peer] = {.player = *player, .use = Seat::Use::Listen};
     listeners_.add(*player, peer);
     peer.send(formatChatLine(ChatVerb::Welcome, {chatId(*player)}));
 }
@@ -69,10 +82,21 @@ void Relay::enterChat(Peer& peer, PlayerId player) {
         refuse(*earlier, "connected from elsewhere");
         disconnected(*earlier);
     }
-    seats_[&peer] = {.player = player, .chats = true};
+    seats_[&peer] = {.player = player, .use = Seat::Use::Chat};
     live_.roster.setOnline(player, true);
     peer.send(formatChatLine(ChatVerb::Welcome, {chatId(player)}));
     rooms_.enter(player, peer);
+}
+
+void Relay::enterRooms(Peer& peer, PlayerId player) {
+    if (const auto earlier = roomPeers_.find(player); earlier != roomPeers_.end()) {
+        Peer& replaced = *earlier->second;
+        refuse(replaced, "connected from elsewhere");
+        disconnected(replaced);
+    }
+    seats_[&peer] = {.player = player, .use = Seat::Use::Rooms};
+    roomPeers_[player] = &peer;
+    peer.send(formatChatLine(ChatVerb::Welcome, {chatId(player)}));
 }
 
 void Relay::obey(Peer& peer, PlayerId player, const ChatLine& line) {

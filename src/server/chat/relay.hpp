@@ -8,6 +8,7 @@
 
 #include "common/chat_line.hpp"
 #include "server/calendar.hpp"
+#include "server/chat/game_rooms.hpp"
 #include "server/chat/listeners.hpp"
 #include "server/chat/rooms.hpp"
 #include "server/live/live.hpp"
@@ -19,26 +20,30 @@ public:
     // Told of an invitation whose recipient is not connected.
     using MissedInvitation = std::function<void(PlayerId from, PlayerId to)>;
 
-    Relay(Live& live, std::string connectKey, Clock clock, MissedInvitation missedInvitation);
+    Relay(Live& live, std::string connectKey, common::RoomKeys roomKeys, Clock clock,
+          MissedInvitation missedInvitation);
 
     void receive(Peer& peer, std::string_view text);
     void heartbeat(Peer& peer);
     void disconnected(Peer& peer);
     bool greeted(Peer& peer) const { return seats_.contains(&peer); }
 
-    void push(PlayerId player) { listeners_.notify(player); }
+    void push(PlayerId player, std::string_view payload) { listeners_.notify(player, payload); }
 
     // Tells the peer why, and closes it.
     static void refuse(Peer& peer, std::string_view reason);
 
 private:
     struct Seat {
+        enum class Use { Chat, Listen, Rooms };
+
         PlayerId player;
-        bool chats;  // Or only listens for push notices.
+        Use use;
     };
 
     void greet(Peer& peer, const common::ChatLine& line);
     void enterChat(Peer& peer, PlayerId player);
+    void enterRooms(Peer& peer, PlayerId player);
     void obey(Peer& peer, PlayerId player, const common::ChatLine& line);
     void whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view text);
     void say(PlayerId player, std::string_view text);
@@ -50,6 +55,8 @@ private:
     std::unordered_map<Peer*, Seat> seats_;
     Rooms rooms_;
     Listeners listeners_;
+    GameRooms gameRooms_;
+    std::unordered_map<PlayerId, Peer*> roomPeers_;
 };
 
 }  // namespace server

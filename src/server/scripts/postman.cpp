@@ -7,7 +7,7 @@ void Postman::deliver(PlayerId recipient, const Message& message) {
     const bool muted = store_.inbox().muted(recipient, message.kind);
     // A friend request can only be answered from the inbox, so muting it just takes away the notice.
     if (!muted || message.kind == MessageKind::FriendRequest) store_.inbox().put(recipient, message);
-    if (!muted) push_(recipient);
+    if (!muted) push_(recipient, {});
 }
 
 void Postman::deliverMissedInvitation(PlayerId from, PlayerId to) {

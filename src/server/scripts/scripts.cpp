@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/scripts/community.hpp"
+#include "server/scripts/early_matches.hpp"
 #include "server/scripts/leaderboards.hpp"
 #include "server/scripts/matches.hpp"
 #include "server/scripts/messages.hpp"
@@ -17,6 +18,7 @@ struct Scripts::Script {
     std::string_view path;   // Under the scripts' folder, unless it starts with "/".
     std::string_view actor;  // The parameter that must name the signed-in player, if there is one.
     Json (*run)(const Call&);
+    bool actorByNumber = false;  // The earliest online generation names him by his player number.
 };
 
 namespace {
@@ -55,6 +57,8 @@ constexpr Scripts::Script kTable[] = {
     {Post, "/chat/ticket", "", chatTicket},
     {Post, "versus/usermanager.php", "id", announceConnection},
     {Post, "versus/partidamanager.php", "idjugador", searchMatch},
+    {Get, "versus/partidamanager.php", "idjugador", earlySearch, true},
+    {Get, "versus/avisopartida.php", "idjugador", earlyMove, true},
     {Post, "versus/purgepartida.php", "idjugador", withdrawSearch},
     {Post, "getpalabra.php", "", matchWord},
     {Post, "versus/getganadosyperdidos.php", "id1", winsAndLosses},
@@ -89,7 +93,10 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
     const Time now = clock_();
     const PlayerId caller = signedInPlayer(request, store, now);
     const Params params(request.query);
-    if (!script.actor.empty() && params.player(script.actor) != caller) {
+    const auto named = [&] {
+        return script.actorByNumber ? params.playerByNumber(script.actor) : params.player(script.actor);
+    };
+    if (!script.actor.empty() && named() != caller) {
         throw Refusal(Status::Forbidden, "signed in as another player");
     }
     if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");

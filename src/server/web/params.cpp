@@ -48,6 +48,11 @@ std::optional<PlayerId> Params::player(std::string_view key) const {
     return parseLoginId(id);
 }
 
+std::optional<PlayerId> Params::playerByNumber(std::string_view key) const {
+    const auto number = integer(key, {1, kAnyAmount.most});
+    return PlayerId{number};
+}
+
 std::vector<PlayerId> Params::players(std::string_view key) const {
     std::set<PlayerId> named;
     for (const std::string& id : common::split(find(key).value_or(""), ',')) {

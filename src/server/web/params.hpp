@@ -52,6 +52,9 @@ public:
     // A login id. Nothing when it is well formed but could be nobody's.
     std::optional<PlayerId> player(std::string_view key) const;
 
+    // A player number, as the earliest online generation names players.
+    std::optional<PlayerId> playerByNumber(std::string_view key) const;
+
     // Login ids joined by commas, without those that could be nobody's and without repeats.
     std::vector<PlayerId> players(std::string_view key) const;
 

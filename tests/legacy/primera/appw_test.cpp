@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "legacy/primera/newlobby.hpp"
+#include "server/chat/game_rooms.hpp"
+#include "support/local_rooms.hpp"
 #include "support/player.hpp"
 
 namespace legacy::primera {
@@ -12,23 +14,40 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-platform::RoomKeys claves() {
-    return clavesDeSalas(platform::Settings::load());
+using Servicio = std::shared_ptr<server::GameRooms>;
+
+Servicio servicio(const platform::RoomKeys& claves = clavesDeSalas(platform::Settings::load())) {
+    return std::make_shared<server::GameRooms>(claves);
+}
+
+// The room as an onlooker finds it: nothing when there is none.
+std::optional<platform::Room> sala(const Servicio& salas, const std::string& id) {
+    support::LocalRooms linea(salas);
+    std::optional<platform::Room> hallada;
+    platform::RoomClient miron(linea, clavesDeSalas(platform::Settings::load()),
+                               {.onRoomInfo = [&](const platform::RoomReply& respuesta) {
+                                   if (respuesta.result == platform::RoomResult::Success)
+                                       hallada = respuesta.room;
+                               }});
+    miron.connect("mirón");
+    miron.getRoomInfo(id);
+    miron.pump();
+    return hallada;
 }
 
 // A device of its own on a shared room service.
 struct Cliente : support::Player {
-    explicit Cliente(platform::RoomService& servicio) : appw(app(), servicio) {}
+    explicit Cliente(const Servicio& salas) : Player({.rooms = salas}), appw(app()) {}
 
     void conecta(const std::string& usuario) {
         app().Game.usuario = usuario;
         appw.nuevo([this](const EventoDeSala& evento) { eventos.push_back(describe(evento)); });
-        wait(100ms);
+        wait(1s);
     }
 
     void abreLobbyDePrueba() {
         newlobby::nuevo(app(), appw);
-        wait(100ms);
+        wait(1s);
     }
 
     Appw appw;
@@ -36,8 +55,8 @@ struct Cliente : support::Player {
 };
 
 TEST(Appw, TwoClientsMeetInOneRoomAndAThirdOpensAnother) {
-    platform::RoomService servicio(claves());
-    Cliente ana(servicio), beto(servicio), cleo(servicio);
+    const Servicio salas = servicio();
+    Cliente ana(salas), beto(salas), cleo(salas);
     ana.keepPaceWith(beto);
 
     ana.conecta("ana");
@@ -57,19 +76,21 @@ TEST(Appw, TwoClientsMeetInOneRoomAndAThirdOpensAnother) {
     EXPECT_EQ(cleo.eventos.back(), "suscriberoomdone 2 2");
 
     ana.appw.ajustafinal();
-    EXPECT_EQ(servicio.info("1").result, platform::RoomResult::NotFound);
-    EXPECT_EQ(servicio.findUser("ana"), nullptr);
+    ana.wait(100ms);
+    EXPECT_FALSE(sala(salas, "1"));
+    beto.conecta("ana");
+    EXPECT_THAT(beto.eventos, Contains("joinroomdone 0 2")) << "her name is free again";
 }
 
 TEST(Newlobby, ATakenNameGainsAnXAndBothPublishAndStartTheGame) {
-    platform::RoomService servicio(claves());
-    Cliente ana(servicio), beto(servicio);
+    const Servicio salas = servicio();
+    Cliente ana(salas), beto(salas);
     ana.keepPaceWith(beto);
     ana.abreLobbyDePrueba();
     beto.abreLobbyDePrueba();
 
     EXPECT_EQ(beto.app().Game.usuario, "probadorX");
-    EXPECT_TRUE(servicio.info("1").room.playing);
+    EXPECT_TRUE(sala(salas, "1").value().playing);
     EXPECT_THAT(beto.log(), Contains("owner 0"));
     EXPECT_THAT(ana.log(), Contains(StartsWith("usuario2: ")));
     ana.appw.cliente().getUserInfo("probadorX");
@@ -80,8 +101,7 @@ TEST(Newlobby, ATakenNameGainsAnXAndBothPublishAndStartTheGame) {
 }
 
 TEST(Newlobby, GivesUpAfterThreeRefusals) {
-    platform::RoomService servicio({"otras", "claves"});
-    Cliente ana(servicio);
+    Cliente ana(servicio({"otras", "claves"}));
     ana.abreLobbyDePrueba();
     EXPECT_EQ(ana.timesLogged("connect 401"), 3);
     EXPECT_EQ(ana.app().Game.usuario, "probadorXX");

@@ -1,5 +1,6 @@
 #include "platform/services/relay/relay_push.hpp"
 
+#include "common/query.hpp"
 #include "common/text.hpp"
 #include "platform/files.hpp"
 #include "platform/services/account/account.hpp"
@@ -11,6 +12,13 @@ namespace {
 
 constexpr std::string_view kTokenFile = "push.token";
 constexpr Millis kBetweenAttempts{30'000};
+
+// A key that repeats keeps its first value.
+PushPayload payloadOf(std::string_view query) {
+    PushPayload payload;
+    for (auto& [key, value] : common::parseQuery(query)) payload.emplace(std::move(key), std::move(value));
+    return payload;
+}
 
 }  // namespace
 
@@ -38,6 +46,7 @@ void RelayPush::poll() {
 
     for (const common::ChatLine& line : link_->poll()) {
         if (line.verb == common::ChatVerb::Notice) deliver({});
+        if (line.verb == common::ChatVerb::Push) deliver(payloadOf(line.fields[0]));
     }
     if (link_->ending()) {
         link_.reset();

@@ -5,101 +5,150 @@
 namespace platform {
 namespace {
 
+using common::RoomAnswer, common::RoomCall, common::RoomRequest;
 using enum RoomResult;
 
-RoomReply refusal(const std::string& roomId = {}) {
-    return {Refused, {.id = roomId}};
+RoomReply replyOf(const RoomAnswer& answer, const std::string& roomId) {
+    return {answer.result, answer.room.value_or(Room{.id = roomId})};
 }
 
 }  // namespace
 
-RoomClient::RoomClient(RoomService& service, RoomKeys keys, RoomHandlers handlers)
-    : service_(service), keys_(std::move(keys)), handlers_(std::move(handlers)) {}
+RoomClient::RoomClient(RoomLine& line, RoomKeys keys, RoomHandlers handlers)
+    : line_(line), keys_(std::move(keys)), handlers_(std::move(handlers)) {}
 
-void RoomClient::post(const auto& handler, auto... arguments) {
-    if (handler) waiting_.push_back([&handler, arguments...] { handler(arguments...); });
+RoomClient::~RoomClient() {
+    disconnect();
 }
 
 void RoomClient::pump() {
-    while (!waiting_.empty()) {
-        const Callback delivery = std::move(waiting_.front());
-        waiting_.pop_front();
-        delivery();
+    for (const common::ChatLine& line : line_.take()) take(line);
+}
+
+void RoomClient::take(const common::ChatLine& line) {
+    if (line.verb == common::ChatVerb::Refused) return broken();
+    if (line.verb == common::ChatVerb::RoomNews) {
+        if (const auto news = common::parseRoomNews(line)) hear(*news);
+        return;
     }
+    if (line.verb != common::ChatVerb::RoomAnswer || answers_.empty()) return;
+    const Answered answered = std::move(answers_.front());
+    answers_.pop_front();
+    const auto answer = common::parseRoomAnswer(line);
+    if (answered) answered(answer.value_or(RoomAnswer{.result = BadRequest}));
+}
+
+void RoomClient::hear(const common::RoomNews& news) const {
+    if (news.kind == common::RoomNews::Kind::UserJoined) {
+        if (handlers_.onUserJoined) handlers_.onUserJoined(news.user, news.room.id);
+    } else if (handlers_.onProperties) {
+        handlers_.onProperties({Success, news.room});
+    }
+}
+
+void RoomClient::broken() {
+    connected_ = false;
+    for (const Answered& answered : std::exchange(answers_, {})) {
+        if (answered) answered({.result = Refused});
+    }
+}
+
+void RoomClient::call(const RoomRequest& request, Answered answered) {
+    answers_.push_back(std::move(answered));
+    line_.send(common::formatRoomRequest(request));
+}
+
+void RoomClient::callOnRoom(RoomCall what, const std::string& roomId, const RoomHandlers::Reply& handler) {
+    call({.call = what, .room = {.id = roomId}}, [&handler, roomId](const RoomAnswer& answer) {
+        if (handler) handler(replyOf(answer, roomId));
+    });
 }
 
 void RoomClient::connect(const std::string& user) {
     disconnect();
-    const RoomResult result = service_.connect(
-        keys_, user,
-        {.onUserJoined = [this](const auto& who,
-                                const auto& roomId) { post(handlers_.onUserJoined, who, roomId); },
-         .onProperties = [this](const RoomReply& reply) { post(handlers_.onProperties, reply); }});
-    if (result == Success) user_ = user;
-    post(handlers_.onConnect, result);
+    connected_ = true;
+    call({.call = RoomCall::Connect, .keys = keys_, .user = user}, [this](const RoomAnswer& answer) {
+        if (handlers_.onConnect) handlers_.onConnect(answer.result);
+    });
 }
 
+// What was asked before is still answered, and nobody hears of it.
 void RoomClient::disconnect() {
-    waiting_.clear();
-    if (connected()) service_.disconnect(std::exchange(user_, {}));
+    for (Answered& answered : answers_) answered = {};
+    if (std::exchange(connected_, false)) call({.call = RoomCall::Disconnect});
 }
 
 void RoomClient::setCustomData(const std::string& user, const std::string& data) {
-    post(handlers_.onCustomData, connected() ? service_.setCustomData(user, data) : Refused);
+    call({.call = RoomCall::SetCustomData, .user = user, .data = data}, [this](const RoomAnswer& answer) {
+        if (handlers_.onCustomData) handlers_.onCustomData(answer.result);
+    });
 }
 
 void RoomClient::getUserInfo(const std::string& user) {
-    const RoomUser* found = connected() ? service_.findUser(user) : nullptr;
-    if (found) return post(handlers_.onUserInfo, Success, *found);
-    post(handlers_.onUserInfo, connected() ? NotFound : Refused, RoomUser{.name = user});
+    call({.call = RoomCall::GetUserInfo, .user = user}, [this, user](const RoomAnswer& answer) {
+        if (handlers_.onUserInfo) handlers_.onUserInfo(answer.result, answer.user.value_or(RoomUser{user}));
+    });
 }
 
 void RoomClient::createTurnRoom(const Room& room) {
-    post(handlers_.onCreate, connected() ? service_.create(room) : refusal());
+    call({.call = RoomCall::Create, .room = room}, [this](const RoomAnswer& answer) {
+        if (handlers_.onCreate) handlers_.onCreate(replyOf(answer, {}));
+    });
 }
 
 void RoomClient::getRoomInfo(const std::string& roomId) {
-    post(handlers_.onRoomInfo, connected() ? service_.info(roomId) : refusal(roomId));
+    callOnRoom(RoomCall::GetInfo, roomId, handlers_.onRoomInfo);
 }
 
+// Success is told to the subscribers, this one among them if he is.
 void RoomClient::updateProperties(const std::string& roomId, const RoomProperties& additions,
                                   const std::vector<std::string>& removals) {
-    const RoomReply reply =
-        connected() ? service_.updateProperties(roomId, additions, removals) : refusal(roomId);
-    if (reply.result != Success) post(handlers_.onProperties, reply);
+    call({.call = RoomCall::UpdateProperties,
+          .room = {.id = roomId},
+          .additions = additions,
+          .removals = removals},
+         [this, roomId](const RoomAnswer& answer) {
+             if (answer.result != Success && handlers_.onProperties)
+                 handlers_.onProperties(replyOf(answer, roomId));
+         });
 }
 
 void RoomClient::deleteRoom(const std::string& roomId) {
-    if (connected()) service_.erase(roomId);
+    call({.call = RoomCall::Delete, .room = {.id = roomId}});
 }
 
 void RoomClient::joinRoom(const std::string& roomId) {
-    post(handlers_.onJoin, connected() ? service_.join(user_, roomId) : refusal(roomId));
+    callOnRoom(RoomCall::Join, roomId, handlers_.onJoin);
 }
 
 void RoomClient::joinRoomInRange(std::size_t minUsers, std::size_t maxUsers, bool preferFullest) {
-    post(handlers_.onJoin,
-         connected() ? service_.joinInRange(user_, minUsers, maxUsers, preferFullest) : refusal());
+    call({.call = RoomCall::JoinInRange,
+          .minUsers = minUsers,
+          .maxUsers = maxUsers,
+          .preferFullest = preferFullest},
+         [this](const RoomAnswer& answer) {
+             if (handlers_.onJoin) handlers_.onJoin(replyOf(answer, {}));
+         });
 }
 
 void RoomClient::leaveRoom(const std::string& roomId) {
-    service_.leave(user_, roomId);
+    call({.call = RoomCall::Leave, .room = {.id = roomId}});
 }
 
 void RoomClient::subscribe(const std::string& roomId) {
-    post(handlers_.onSubscribe, service_.setSubscribed(user_, roomId, true));
+    callOnRoom(RoomCall::Subscribe, roomId, handlers_.onSubscribe);
 }
 
 void RoomClient::unsubscribe(const std::string& roomId) {
-    service_.setSubscribed(user_, roomId, false);
+    call({.call = RoomCall::Unsubscribe, .room = {.id = roomId}});
 }
 
 void RoomClient::startGame() {
-    service_.setPlaying(user_, true);
+    call({.call = RoomCall::SetPlaying, .playing = true});
 }
 
 void RoomClient::stopGame() {
-    service_.setPlaying(user_, false);
+    call({.call = RoomCall::SetPlaying, .playing = false});
 }
 
 }  // namespace platform

@@ -1,12 +1,21 @@
-// One game's connection to the room service. Results and notices reach it only when it is pumped.
+// One game's use of the room service. Results and notices reach it only when it is pumped.
 #pragma once
 
 #include <deque>
+#include <functional>
 
-#include "platform/services/rooms/room_service.hpp"
-#include "platform/time.hpp"
+#include "common/room_lines.hpp"
+#include "platform/services/rooms/room_line.hpp"
 
 namespace platform {
+
+using common::Room, common::RoomKeys, common::RoomProperties, common::RoomResult, common::RoomUser;
+
+// The room as a request has left it; after a failure, only the id that was asked for.
+struct RoomReply {
+    RoomResult result = RoomResult::Success;
+    Room room;
+};
 
 // Whichever of these are set are called from `pump`.
 struct RoomHandlers {
@@ -24,14 +33,15 @@ struct RoomHandlers {
     Reply onProperties;
 };
 
-// Without a connection every request is refused. The service must outlive its clients.
+// Every request is answered by the service, which refuses all but a connection until one has been made. A
+// connection that breaks refuses whatever waited for an answer. The line must outlive its client.
 class RoomClient {
 public:
-    RoomClient(RoomService& service, RoomKeys keys, RoomHandlers handlers);
+    RoomClient(RoomLine& line, RoomKeys keys, RoomHandlers handlers);
     RoomClient(const RoomClient&) = delete;
-    ~RoomClient() { disconnect(); }
+    ~RoomClient();
 
-    // Delivers all that is waiting, and the results of what its handlers ask for meanwhile.
+    // Delivers all that has arrived.
     void pump();
 
     // Gives up the connection that stands, if there is one.
@@ -56,14 +66,19 @@ public:
     void stopGame();
 
 private:
-    bool connected() const { return !user_.empty(); }
-    void post(const auto& handler, auto... arguments);
+    using Answered = std::function<void(const common::RoomAnswer&)>;
 
-    RoomService& service_;
+    void call(const common::RoomRequest& request, Answered answered = {});
+    void callOnRoom(common::RoomCall call, const std::string& roomId, const RoomHandlers::Reply& handler);
+    void take(const common::ChatLine& line);
+    void hear(const common::RoomNews& news) const;
+    void broken();
+
+    RoomLine& line_;
     const RoomKeys keys_;
     const RoomHandlers handlers_;
-    std::string user_;
-    std::deque<Callback> waiting_;
+    bool connected_ = false;        // or at least asked to be
+    std::deque<Answered> answers_;  // awaited, in the order of the calls
 };
 
 }  // namespace platform

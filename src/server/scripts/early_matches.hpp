@@ -1,0 +1,13 @@
+// The earliest online generation's matchmaking and the moves that its boards report, which reach the
+// opponent as push notices.
+#pragma once
+
+#include "server/scripts/call.hpp"
+
+namespace server {
+
+// At random, with a friend, or a rematch; or, given a match's number, that match again.
+Json earlySearch(const Call& call);
+Json earlyMove(const Call& call);
+
+}  // namespace server

@@ -1,0 +1,105 @@
+// Two games of the earliest online generation against the real server: the room service, the matchmaking
+// and the moves that reach the opponent as pushes.
+#include <array>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "pilot/errands.hpp"
+#include "shell/app.hpp"
+#include "support/subscriber.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using support::Subscriber;
+
+constexpr const char* kEspera = "Esperando a que tu oponente acepte la partida";
+
+// Signed in, and started again once the device has its push token, which a game reads at its start.
+struct Jugador : Subscriber {
+    Jugador(const server::LocalServer& servidor, const std::string& nombre) : Subscriber(servidor, nombre) {
+        waitUntil([this] { return !platform().push->token().empty(); });
+        restart();
+        wait(pilot::kCredits);
+    }
+};
+
+struct PrimeraGeneracion : testing::Test {
+    PrimeraGeneracion() { ana.keepPaceWith(beto); }
+
+    void empiezan() {
+        for (Jugador* jugador : {&ana, &beto}) jugador->waitFor("¡PREPARATE!");
+        EXPECT_TRUE(ana.sees("Beto"));
+        EXPECT_TRUE(beto.sees("Ana"));
+        for (Jugador* jugador : {&ana, &beto}) jugador->waitFor("pista0.png");
+        ana.wait(2s);
+        ASSERT_NE(bool(ana.sees("ESPERA")), bool(beto.sees("ESPERA"))) << "one of them begins";
+    }
+
+    // Each tries the keys in turn until the word is out. Gives the winner and the loser.
+    std::pair<Jugador&, Jugador&> jueganHastaElFinal() {
+        constexpr std::string_view kTeclas = "AEOIRNSLTCUMDPBGVHFZJYQXKW";
+        std::array<std::size_t, 2> usadas{};
+        for (int jugada = 0; jugada < 80; ++jugada) {
+            const bool juegaAna = !ana.sees("ESPERA");
+            Jugador& jugador = juegaAna ? ana : beto;
+            jugador.press({kTeclas.at(usadas[juegaAna]++)});
+            jugador.wait(900ms);
+            if (jugador.sees("GANADOR")) return {jugador, juegaAna ? beto : ana};
+        }
+        ADD_FAILURE() << "the match did not end";
+        return {ana, beto};
+    }
+
+    void terminan() {
+        const auto [gana, pierde] = jueganHastaElFinal();
+        pierde.waitFor("PERDISTE");
+        EXPECT_FALSE(pierde.sees("GANADOR"));
+        EXPECT_TRUE(gana.sees("Jugar Revancha?"));
+    }
+
+    server::LocalServer servidor;
+    Jugador ana{servidor, "Ana"};
+    Jugador beto{servidor, "Beto"};
+};
+
+TEST_F(PrimeraGeneracion, TwoGamesMeetPlayToTheLastTileAskForARematchAndMayLeaveWithTheBackKey) {
+    ana.open("lobby");
+    ana.waitFor("Buscando al Oponente");
+    ana.wait(1s);
+    EXPECT_TRUE(ana.sees("Esperando otro jugador"));
+    beto.open("lobby");
+    ASSERT_NO_FATAL_FAILURE(empiezan());
+    terminan();
+
+    ana.press("Jugar Revancha?");
+    ana.waitFor(kEspera);
+    beto.press("Jugar Revancha?");
+    ASSERT_NO_FATAL_FAILURE(empiezan());
+    terminan();
+
+    ana.press("Jugar Revancha?");
+    beto.press("Jugar Revancha?");
+    ASSERT_NO_FATAL_FAILURE(empiezan());
+    Jugador& espera = ana.sees("ESPERA") ? ana : beto;
+    Jugador& juega = ana.sees("ESPERA") ? beto : ana;
+    juega.back();
+    juega.waitFor("Oponente Aleatorio");
+    EXPECT_TRUE(juega.sees("Bienvenido al Multiplayer"));
+    espera.wait(2s);
+    EXPECT_TRUE(espera.sees("ESPERA")) << "no move can come now";
+    espera.back();
+    espera.waitFor("Oponente Aleatorio");
+}
+
+TEST_F(PrimeraGeneracion, TwoTestLobbiesMeetInOneRoom) {
+    ana.open("newlobby");
+    ana.waitFor("Esperando otro jugador");
+    beto.open("newlobby");
+    beto.waitFor("comienza el juego");
+    EXPECT_EQ(beto.app().Game.usuario, "probadorX") << "the first took the test name";
+    ana.waitFor("Empezo el juego probadorX Vs. probador");
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#include "support/local_rooms.hpp"
+
+namespace support {
+
+void LocalRooms::send(std::string line) {
+    if (line.ends_with('\n')) line.pop_back();
+    if (const auto parsed = common::parseChatLine(line)) rooms_->receive(device_, *parsed);
+}
+
+void LocalRooms::Device::send(std::string_view line) {
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (auto parsed = common::parseChatLine(line)) arrived.push_back(std::move(*parsed));
+}
+
+}  // namespace support
