@@ -143,7 +143,8 @@ bool World::exchange(Phone& phone) {
     const bool requested = drain(*platform.web);
     if (requested) letTheRelayCatchUp();
     const bool chatted = drain(*platform.chat);
-    return drain(*platform.push) || chatted || requested || platform.busy();
+    const bool roomed = drain(*platform.rooms);
+    return drain(*platform.push) || roomed || chatted || requested || platform.busy();
 }
 
 // A request may leave the relay a notice to send. The relay takes its work in order, so once it has turned a
