@@ -192,6 +192,7 @@ void Node::onTouch(TouchListener listener) const {
 
 void Node::onPress(Press press) const {
     onTouch(PressTracker(*this, std::move(press)));
+    if (Object* o = object()) o->ensureHooks().presses = true;
 }
 
 void Node::swallowTouches() const {

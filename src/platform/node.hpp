@@ -43,6 +43,8 @@ using TouchListener = std::function<bool(const Touch&)>;
 
 // The life of a press: `began`, and then either `released` or `cancelled`. A press is cancelled when the
 // finger lifts off the object, and when it drags inside a scroll view, which then takes the touch over.
+// An object smaller than a fingertip, 40 units, is pressed from a 40-unit square around it too, where no
+// other listener lies in front and no other control is nearer.
 struct Press {
     std::function<void()> began;
     std::function<void()> released;

@@ -43,6 +43,7 @@ struct Hooks {
     std::vector<std::function<void()>> removed;
     std::vector<std::shared_ptr<void>> owned;
     std::function<void(bool held)> heldLook;
+    bool presses = false;  // a control, which a finger reaches from around it when it is small
 };
 
 struct Object : std::enable_shared_from_this<Object> {
