@@ -199,6 +199,10 @@ void Node::swallowTouches() const {
     onTouch([](const Touch&) { return true; });
 }
 
+void Node::tappedByKey(std::string key) const {
+    if (Object* o = object()) o->ensureHooks().keys.push_back(std::move(key));
+}
+
 void Node::takeFocus() const {
     if (Object* o = object()) o->scene.router.takeFocus(*this);
 }

@@ -210,6 +210,9 @@ public:
     void onTouch(TouchListener listener) const;
     void onPress(Press press) const;
     void swallowTouches() const;
+    // A key of the physical keyboard taps it while it is seen and no other control lies in front of it: a
+    // typed character, or "\b" for Backspace.
+    void tappedByKey(std::string key) const;
     // The rest of the current touch comes here and nowhere else.
     void takeFocus() const;
     void releaseFocus() const;

@@ -170,6 +170,22 @@ TEST_F(Perfil, TheSearchRefusesAShortCodeAndStaysUnderWhatItFinds) {
     EXPECT_FALSE(ana.sees(kCuadro));
 }
 
+TEST_F(Perfil, TheSearchTakesDigitsAndBackspaceFromTheKeyboard) {
+    buscaamigos::nuevo(app);
+    app.manager.cancelAll();
+    ana.wait(700ms);
+    ana.forgetLog();
+    ana.type("00125750009x");
+    ana.pilot().type(platform::TextInput::Key::Backspace);
+    ana.wait(500ms);
+    EXPECT_TRUE(ana.sees("0012575000"));
+    EXPECT_EQ(ana.timesLogged("SONIDO 9"), 11);
+    EXPECT_EQ(ana.timesLogged("SONIDO 46"), 1);
+
+    pulsa("BUSCAR");
+    EXPECT_EQ(web.last("getperfilporid.php").param("id"), "57");
+}
+
 TEST_F(EnElMenu, FriendTilesFillRowsOfFiveAndKnowTheirNumber) {
     const Group lista = app.stage.group();
     GeneraAmigos amigos(app);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct Hooks {
     std::vector<std::shared_ptr<void>> owned;
     std::function<void(bool held)> heldLook;
     bool presses = false;  // a control, which a finger reaches from around it when it is small
+    std::vector<std::string> keys;
 };
 
 struct Object : std::enable_shared_from_this<Object> {

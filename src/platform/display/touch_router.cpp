@@ -98,6 +98,16 @@ void scroll(Scroller& scroller, TouchPhase phase, Vec finger) {
     }
 }
 
+// The frontmost object, seen, that the key taps.
+const Object* tappedBy(const Object& object, const std::string& key) {
+    if (!object.shown()) return nullptr;
+    for (const auto& child : object.children | std::views::reverse) {
+        if (const Object* tapped = tappedBy(*child, key)) return tapped;
+    }
+    const bool taps = object.hooks && std::ranges::find(object.hooks->keys, key) != object.hooks->keys.end();
+    return taps ? &object : nullptr;
+}
+
 }  // namespace
 
 bool hits(const Object& object, Vec point) {
@@ -124,6 +134,22 @@ void TouchRouter::route(Object& root, TouchPhase phase, Vec at) {
         }
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) focus_.reset();
+}
+
+bool TouchRouter::tapByKey(Object& root, const std::string& key) {
+    const Object* tapped = focus_ ? nullptr : tappedBy(root, key);
+    if (!tapped) return false;
+    // Whatever lies in front hears the tap as it would a finger's, but no other control is pressed for it.
+    const Vec at = tapped->toScreen()(tapped->extent()).centre();
+    std::vector<Candidate> found;
+    gather(root, {}, at, found);
+    const std::vector<Node> listeners = inTurn(found);
+    const auto control =
+        std::ranges::find_if(listeners, [](const Node& node) { return presses(*node.object()); });
+    if (control == listeners.end() || control->object() != tapped) return false;
+    route(root, TouchPhase::Began, at);
+    route(root, TouchPhase::Ended, at);
+    return true;
 }
 
 void TouchRouter::releaseFocus(const Node& node) {
