@@ -192,6 +192,10 @@ void Node::onTouch(TouchListener listener) const {
 
 void Node::onPress(Press press) const {
     onTouch(PressTracker(*this, std::move(press)));
+    reachLikeAPress();
+}
+
+void Node::reachLikeAPress() const {
     if (Object* o = object()) o->ensureHooks().presses = true;
 }
 

@@ -210,6 +210,8 @@ public:
     void onTouch(TouchListener listener) const;
     void onPress(Press press) const;
     void swallowTouches() const;
+    // For an object that follows its raw touches as a press would: it is reached from around it too.
+    void reachLikeAPress() const;
     // A key of the physical keyboard taps it while it is seen and no other control lies in front of it: a
     // typed character, or "\b" for Backspace.
     void tappedByKey(std::string key) const;
