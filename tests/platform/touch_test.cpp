@@ -91,11 +91,14 @@ TEST_F(TouchTest, ASmallControlIsReachedFromAFingertipAroundItAndNeighboursShare
     stage.rect({.size = {20, 20}, .at = {100, 100}}).onPress({.released = note("left")});
     stage.rect({.size = {20, 20}, .at = {130, 100}}).onPress({.released = note("right")});
     listen(stage.rect({.size = {30, 60}, .at = {160, 100}}), "sheet", true);
+    const Image raw = stage.rect({.size = {20, 20}, .at = {100, 200}});
+    listen(raw, "raw", true);
+    raw.reachLikeAPress();
 
     const std::pair<Vec, const char*> taps[]{
-        {{100, 100}, "left"},  {{85, 100}, "left"},     {{100, 84}, "left"},
-        {{114, 100}, "left"},  {{116, 100}, "right"},   {{130, 118}, "large"},
-        {{100, 118}, "large"}, {{79, 100}, "backdrop"}, {{148, 100}, "sheet"},
+        {{100, 100}, "left"},  {{85, 100}, "left"},   {{100, 84}, "left"},   {{114, 100}, "left"},
+        {{116, 100}, "right"}, {{130, 118}, "large"}, {{100, 118}, "large"}, {{79, 100}, "backdrop"},
+        {{148, 100}, "sheet"}, {{100, 185}, "raw"},
     };
     for (const auto& [at, heard] : taps) {
         notes.clear();
