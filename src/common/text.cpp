@@ -76,6 +76,14 @@ std::string upper(std::string_view text) {
     return encode(characters);
 }
 
+std::string lower(std::string_view text) {
+    std::u32string characters = decode(text);
+    for (char32_t& character : characters) {
+        character = static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(character)));
+    }
+    return encode(characters);
+}
+
 std::size_t length(std::string_view text) {
     return decode(text).size();
 }

@@ -17,6 +17,7 @@ std::string encode(char32_t character);
 bool validUtf8(std::string_view text);
 
 std::string upper(std::string_view text);
+std::string lower(std::string_view text);
 std::size_t length(std::string_view text);
 
 // The first so many characters.

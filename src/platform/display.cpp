@@ -50,6 +50,10 @@ void Display::touch(TouchPhase phase, Vec at) {
     scene_->router.route(*scene_->root, phase, at);
 }
 
+bool Display::key(const std::string& key) {
+    return scene_->router.tapByKey(*scene_->root, key);
+}
+
 void Display::endFrame(Millis elapsed) {
     scene_->collect();
     std::erase_if(scene_->scrollViews, [](const Node& view) { return !view; });

@@ -45,6 +45,8 @@ public:
 
     // Delivers one step of the finger's travel, in logical units.
     void touch(TouchPhase phase, Vec at);
+    // A key of the physical keyboard, as `Node::tappedByKey` has it. Whether it tapped anything.
+    bool key(const std::string& key);
 
     // Moves the scroll views that are still gliding and frees what has been removed.
     void endFrame(Millis elapsed);

@@ -192,10 +192,19 @@ void Node::onTouch(TouchListener listener) const {
 
 void Node::onPress(Press press) const {
     onTouch(PressTracker(*this, std::move(press)));
+    reachLikeAPress();
+}
+
+void Node::reachLikeAPress() const {
+    if (Object* o = object()) o->ensureHooks().presses = true;
 }
 
 void Node::swallowTouches() const {
     onTouch([](const Touch&) { return true; });
+}
+
+void Node::tappedByKey(std::string key) const {
+    if (Object* o = object()) o->ensureHooks().keys.push_back(std::move(key));
 }
 
 void Node::takeFocus() const {

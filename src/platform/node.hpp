@@ -43,6 +43,8 @@ using TouchListener = std::function<bool(const Touch&)>;
 
 // The life of a press: `began`, and then either `released` or `cancelled`. A press is cancelled when the
 // finger lifts off the object, and when it drags inside a scroll view, which then takes the touch over.
+// An object smaller than a fingertip, 40 units, is pressed from a 40-unit square around it too, where no
+// other listener lies in front and no other control is nearer.
 struct Press {
     std::function<void()> began;
     std::function<void()> released;
@@ -208,6 +210,11 @@ public:
     void onTouch(TouchListener listener) const;
     void onPress(Press press) const;
     void swallowTouches() const;
+    // For an object that follows its raw touches as a press would: it is reached from around it too.
+    void reachLikeAPress() const;
+    // A key of the physical keyboard taps it while it is seen and no other control lies in front of it: a
+    // typed character, or "\b" for Backspace.
+    void tappedByKey(std::string key) const;
     // The rest of the current touch comes here and nowhere else.
     void takeFocus() const;
     void releaseFocus() const;

@@ -9,6 +9,7 @@
 #include "common/text.hpp"
 #include "platform/alert.hpp"
 #include "platform/console.hpp"
+#include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/web.hpp"
 
@@ -87,7 +88,10 @@ void System::raise(SystemEvent event) {
 }
 
 void System::type(const TextInput& input) {
-    if (const auto listener = textListener_) listener(input);
+    if (const auto listener = textListener_) return listener(input);
+    // With nothing to type into, keys tap the on-screen keys that stand for them.
+    if (input.key == TextInput::Key::Backspace) display_.key("\b");
+    for (const char32_t character : common::decode(input.text)) display_.key(common::encode(character));
 }
 
 }  // namespace platform

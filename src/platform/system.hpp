@@ -53,7 +53,8 @@ public:
     // Sends what is typed to `listener` from now on; an empty one ends the typing.
     void captureText(std::function<void(const TextInput&)> listener);
 
-    // For whoever drives the game: the window or the pilot.
+    // For whoever drives the game: the window or the pilot. What is typed while nothing captures it taps
+    // the on-screen keys that stand for its characters, and for Backspace.
     void raise(SystemEvent event);
     void type(const TextInput& input);
 

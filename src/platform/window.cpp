@@ -1,6 +1,7 @@
 #include "platform/window.hpp"
 
 #include <future>
+#include <optional>
 #include <stdexcept>
 
 #include <GLES2/gl2.h>
@@ -11,6 +12,7 @@
 #endif
 
 #include "common/resources.hpp"
+#include "platform/desktop/window_place.hpp"
 #include "platform/display.hpp"
 #include "platform/display/bitmap.hpp"
 #include "platform/display/renderer.hpp"
@@ -55,12 +57,26 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
-Size fittingTheDesktop() {
+std::optional<Bounds> usableDesktop() {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPhone;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+    return Bounds{double(desktop.x), double(desktop.y), double(desktop.x + desktop.w),
+                  double(desktop.y + desktop.h)};
+}
+
+Size fittingTheDesktop() {
+    const std::optional<Bounds> desktop = usableDesktop();
+    if (!desktop) return kPhone;
     // In steps of an eighth, which keep both sides whole; the rest is for the title bar.
-    const double eighths = std::floor(8 * 0.94 * desktop.h / kPhone.h);
+    const double eighths = std::floor(8 * 0.94 * desktop->height() / kPhone.h);
     return kPhone * (std::clamp(eighths, 3.0, 8.0) / 8);
+}
+
+// Beside the games already open, so that two games started together are both seen.
+Vec cornerFor(const detail::WindowPlace& place, Size pixels) {
+    const std::optional<Bounds> desktop = usableDesktop();
+    if (!desktop) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    return detail::placeWindow(*desktop, pixels, place.number());
 }
 
 }  // namespace
@@ -88,6 +104,7 @@ struct Window::Surface {
     }
 
     Video video;
+    std::optional<detail::WindowPlace> place;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
     std::unique_ptr<detail::Renderer> renderer;
@@ -110,9 +127,11 @@ Window::Window(Kind kind, Size pixels) : surface_(std::make_unique<Surface>(kind
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
-    surface_->window.reset(SDL_CreateWindow("Vuzezezuruza", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                            static_cast<int>(pixels.w), static_cast<int>(pixels.h),
-                                            SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
+    Vec corner{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+    if (kind == Kind::Desktop) corner = cornerFor(surface_->place.emplace(), pixels);
+    surface_->window.reset(SDL_CreateWindow(
+        "Vuzezezuruza", static_cast<int>(corner.x), static_cast<int>(corner.y), static_cast<int>(pixels.w),
+        static_cast<int>(pixels.h), SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!surface_->window) fail("cannot open a window");
     surface_->context.reset(SDL_GL_CreateContext(surface_->window.get()));
     if (!surface_->context) fail("cannot start OpenGL ES 2");

@@ -35,6 +35,12 @@ std::optional<std::vector<Fila>> filas(const Valor& lista, std::string_view clav
     return leidas;
 }
 
+// As the server wrote it, decimals and trailing letters too, since the screen keeps all but the grouping.
+std::string puntuacion(const Valor& valor) {
+    std::string texto = valor.is_number() ? valor.dump() : json::texto(valor).value_or("");
+    return texto.empty() ? "0" : texto;
+}
+
 std::optional<FilaJugador> primerJugador(const Valor& lista) {
     const Valor& fila = json::primero(lista);
     if (!fila.is_object()) return std::nullopt;
@@ -86,8 +92,7 @@ std::optional<PerfilJugador> leePerfil(std::string_view cuerpo) {
 
 std::optional<Clasificacion> leeClasificacion(std::string_view cuerpo, std::string_view tipo) {
     const auto lider = [tipo](const std::string& id, const Valor& fila) {
-        const auto puntos = json::entero(campo(fila, tipo), -json::kMayorCantidad);
-        return FilaLider{id, textoDe(fila, "nombre"), puntos.value_or(0)};
+        return FilaLider{id, textoDe(fila, "nombre"), puntuacion(campo(fila, tipo))};
     };
     return desde<Clasificacion>(cuerpo, [&](const Valor& objeto) {
         return Clasificacion{filas<FilaLider>(campo(objeto, "leaderboard"), "idlogueo", lider),

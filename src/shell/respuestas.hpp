@@ -40,7 +40,7 @@ struct PerfilJugador {
 struct FilaLider {
     std::string idlogueo;
     std::string nombre;
-    std::int64_t puntos = 0;
+    std::string puntos = "0";  // a text, as a number's digits or as the server wrote it
 };
 
 struct Clasificacion {

@@ -67,11 +67,7 @@ void cambiaSilencio(App& app, const Group& popup, const std::string& id, bool si
     pregunta(app, "Ya Está Silenciado",
              "Este jugador está Silenciado por ti, estás seguro que deseas activar sus notificaciones "
              "nuevamente?",
-             "ACTIVAR", [&app, popup, id] {
-                 // He is heard again at once: the player has asked for it, whatever the server answers.
-                 app.Game.usuariossilenciados[id] = false;
-                 app.servermanager.SilencioNotificaciones(id, false, informa(app, popup, kActivado));
-             });
+             "ACTIVAR", [&app, popup, id] { silencia(app, id, false, informa(app, popup, kActivado)); });
 }
 
 void cambiaBloqueo(App& app, const Group& popup, const std::string& id, bool bloqueado) {

@@ -13,7 +13,8 @@ enum class Accion { Agregar = 1, Silenciar, Bloquear, Reportar };
 // Acts on the player that `perfil` shows, and removes `popup` once the server has agreed.
 void actua(shell::App& app, const ui::Group& popup, const shell::PerfilJugador& perfil, Accion accion);
 
-// Silences a player or lifts the silence. The record follows when the server has agreed.
+// Silences a player or lifts the silence, from his profile or the settings' list alike. The record
+// follows only when the server has agreed, so that it never says he is heard while the server silences him.
 void silencia(shell::App& app, const std::string& id, bool decision, shell::OyenteDeExito oyente);
 
 // How a request ends: in a box that says it went well, or in the error box.

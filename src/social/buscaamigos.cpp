@@ -69,7 +69,8 @@ private:
                   .size = {45.5, 44.45},
                   .at = {50 * puesto - 10 + app_.margen.x, app_.H - (digito < 5 ? 124 : 74)},
                   .etiqueta = {cifra, 14, fuente2}},
-                 Sonido::Clic, [this, cifra] { tecleado_.setText(tecleado_.text() + cifra); });
+                 Sonido::Clic, [this, cifra] { tecleado_.setText(tecleado_.text() + cifra); })
+            .tappedByKey(cifra);
     }
 
     void ponBorrar() {
@@ -77,6 +78,7 @@ private:
             ponBoton({.imagen = "titulotienda.png", .size = {90.45, 24.6}, .at = sitio(100, 130)},
                      Sonido::Madera, [this] { borra(); });
         borrar.face().setRotation(90);
+        borrar.tappedByKey("\b");
         borrar.text({.text = "B\nO\nR\nR\nA\nR", .font = fuente2, .size = 9, .at = {0, 4}});
     }
 

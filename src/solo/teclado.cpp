@@ -1,6 +1,7 @@
 #include "solo/teclado.hpp"
 
 #include "common/text.hpp"
+#include "solo/adivinanza.hpp"
 #include "ui/boton.hpp"
 
 namespace solo {
@@ -13,6 +14,19 @@ struct FilaDeTeclas {
 
 constexpr std::array<FilaDeTeclas, 3> kFilas{{{U"QWERTYUIOP", 26}, {U"ASDFGHJKL", 40}, {U"ZXCVBNM", 70}}};
 constexpr Vec kPaso{30, 36};
+
+// What a physical keyboard types for a key: its letter in either case, and the accented letters that it
+// also finds.
+std::vector<std::string> caracteresDe(char32_t tecla) {
+    std::vector<std::string> caracteres;
+    for (const char32_t caracter : std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZÁÉÍÓÚÑ")) {
+        if (teclaDe(caracter) != tecla) continue;
+        const std::string mayuscula = common::encode(caracter);
+        caracteres.push_back(mayuscula);
+        caracteres.push_back(common::lower(mayuscula));
+    }
+    return caracteres;
+}
 
 }  // namespace
 
@@ -43,6 +57,7 @@ void Teclado::ponTecla(char32_t tecla, Vec at) {
                       if (responde(tecla)) alPulsar_(tecla);
                   });
     boton.face().setColor(grey(0.4));
+    for (std::string caracter : caracteresDe(tecla)) boton.tappedByKey(std::move(caracter));
     teclas_.emplace(tecla, boton);
     libres_ += tecla;
 }

@@ -89,6 +89,31 @@ TEST_F(Comunidad, TheServerRemembersASilenceAndTakesAReport) {
     EXPECT_FALSE(ana.app().Game.usuariossilenciados.at(beto.id()));
 }
 
+// The settings' list is the server's, so it shows whether the record and the server still agree.
+bool listaDeSilenciados(Subscriber& jugador, const std::string& nombre) {
+    pulsa(jugador, {"botones/18.png", "Silenciados"});
+    const bool listado = jugador.sees(nombre);
+    pulsa(jugador, {"Está Bien!", kCruz});
+    return listado;
+}
+
+TEST_F(Comunidad, AnUnSilenceCountsOnlyWhenTheServerHasIt) {
+    buscaPorCodigo(ana, beto);
+    pulsa(ana, {"btnchiquito2.png", "Cool!", "BUSCAR", "btnchiquito2.png"});
+    servidor.stop();
+    pulsa(ana, {"ACTIVAR"});
+    EXPECT_TRUE(ana.seesPart("No pudimos activar"));
+    servidor.start();
+    pulsa(ana, {"Entendido", kCruz, kCruz});
+    EXPECT_TRUE(ana.app().Game.usuariossilenciados.at(beto.id()));
+    EXPECT_TRUE(listaDeSilenciados(ana, "Beto"));
+
+    buscaPorCodigo(ana, beto);
+    pulsa(ana, {"btnchiquito2.png", "ACTIVAR", "Cool!", kCruz});
+    EXPECT_FALSE(ana.app().Game.usuariossilenciados.at(beto.id()));
+    EXPECT_FALSE(listaDeSilenciados(ana, "Beto"));
+}
+
 TEST_F(Comunidad, TheDailyGiftIsPaidOnceEvenWithTwoDevicesAtIt) {
     Subscriber tableta(servidor, "Ana María", {}, Subscriber::Account::Existing);
     pulsa(tableta, {"Listo!", "botones/06.png"});

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "shell/app.hpp"
 #include "support/subscriber.hpp"
@@ -116,6 +117,8 @@ TEST_F(SegundaGeneracion, ASurrenderBecomesTheOpponentsWin) {
     ana.waitAndPress("Si, Me Rindo");
     beto.waitFor("Se Rindio tu Oponente");
     ana.waitFor(kSala);
+    EXPECT_EQ(ana.app().Game.perdidos, 1);
+    EXPECT_EQ(ana.record().at("perdidos"), 1);
     beto.waitAndPress("Entendido!");
     EXPECT_TRUE(beto.sees(kSala));
     esperaCuentas(0, 1);

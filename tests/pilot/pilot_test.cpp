@@ -55,6 +55,25 @@ TEST_F(PilotTest, PressTapsTheTopmostOfItsNameThroughWhateverCoversIt) {
     EXPECT_THAT(notes, ElementsAre("upper", "cover"));
 }
 
+TEST_F(PilotTest, TypingTapsTheKeysThatStandForItWhereAFingerWouldReachThem) {
+    const auto tecla = [&](const std::string& nombre, const std::string& caracter, platform::Vec at) {
+        const platform::Image tecla = sheet.rect({.size = {30, 30}, .at = at});
+        noteWhenPressed(tecla, nombre);
+        tecla.tappedByKey(caracter);
+        return tecla;
+    };
+    tecla("a", "a", {0, 0});
+    tecla("hidden a", "a", {-100, 0}).setVisible(false);
+    tecla("b", "b", {0, 100});
+    tecla("erase", "\b", {0, 200});
+    tecla("behind", "c", {100, 0});
+    sheet.rect({.size = {40, 40}, .at = {100, 0}}).swallowTouches();
+
+    EXPECT_TRUE(obeys("type abc"));
+    EXPECT_TRUE(obeys("key backspace"));
+    EXPECT_THAT(notes, ElementsAre("a", "b", "erase"));
+}
+
 TEST_F(PilotTest, TheSceneTellsWhatIsSeenAfterExactlyTheTimeWaited) {
     const auto picture = sheet.image({.file = "botones/09.png", .size = {30, 20}});
     device.plain.to(picture, {.x = 100, .alpha = 0, .time = 100ms});
@@ -74,7 +93,7 @@ TEST_F(PilotTest, AShotIsAPicture) {
 
 TEST_F(PilotTest, ABadCommandIsAnsweredWithAnError) {
     for (const char* line : {"dance", "wait", "wait -1", "wait 1s", "tap 1", "tap 1 2 3", "tap a b", "press",
-                             "press nadie \xFF", "event pause", "open nada"}) {
+                             "press nadie \xFF", "event pause", "open nada", "key space"}) {
         const json answer = command(line);
         EXPECT_EQ(answer.at("ok"), false) << line;
         EXPECT_TRUE(answer.at("error").is_string()) << line;

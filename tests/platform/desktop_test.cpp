@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop/frame_pacer.hpp"
+#include "platform/desktop/window_place.hpp"
 #include "platform/fixture.hpp"
 #include "platform/window.hpp"
 
@@ -20,6 +21,38 @@ TEST(FramePacerTest, KeepsRealTimeWithoutDriftButDoesNotReplayAStall) {
     const auto afterStall = pacer.due() + 60s;
     EXPECT_EQ(pacer.startFrame(afterStall), FramePacer::kLongestStep);
     EXPECT_GE(pacer.due(), afterStall);
+}
+
+TEST(WindowPlaceTest, TheFirstIsCentredAndTheNextStandBesideItWhileTheyFit) {
+    struct Case {
+        Bounds desktop;
+        Size window;
+        int place;
+        Vec corner;
+    };
+    const Bounds wide{0, 0, 1920, 1080};
+    const Case cases[]{
+        {wide, {560, 994}, 0, {680, 43}},
+        {wide, {560, 994}, 1, {1256, 43}},
+        {wide, {560, 994}, 2, {104, 43}},
+        {wide, {560, 994}, 3, {712, 75}},                    // no more room beside: a cascade from the centre
+        {{0, 28, 1280, 1052}, {480, 852}, 1, {432, 146}},    // too narrow for two: a step down and aside
+        {{1920, 0, 3840, 1080}, {560, 994}, 1, {3176, 43}},  // a second monitor on the right
+        {{0, 0, 800, 600}, {800, 600}, 2, {0, 0}},           // the cascade stays on the desktop
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.place);
+        EXPECT_EQ(detail::placeWindow(test.desktop, test.window, test.place), test.corner);
+    }
+}
+
+TEST(WindowPlaceTest, EachOpenGameHoldsTheLowestFreeNumber) {
+    const server::TemporaryFolder folder;
+    auto first = std::make_unique<detail::WindowPlace>(folder.path());
+    const detail::WindowPlace second(folder.path());
+    EXPECT_EQ(std::pair(first->number(), second.number()), std::pair(0, 1));
+    first.reset();
+    EXPECT_EQ(detail::WindowPlace(folder.path()).number(), 0);
 }
 
 class DesktopTest : public PlatformTest {

@@ -85,6 +85,28 @@ TEST_F(TouchTest, AButtonShowsItsPressedLookWhileHeld) {
     EXPECT_TRUE(placeOf("btnrojo.png"));
 }
 
+TEST_F(TouchTest, ASmallControlIsReachedFromAFingertipAroundItAndNeighboursShareTheRoomBetween) {
+    listen(stage.rect({.size = {320, 480}, .anchor = kTopLeft}), "backdrop", true);
+    stage.rect({.size = {60, 30}, .at = {100, 130}}).onPress({.released = note("large")});
+    stage.rect({.size = {20, 20}, .at = {100, 100}}).onPress({.released = note("left")});
+    stage.rect({.size = {20, 20}, .at = {130, 100}}).onPress({.released = note("right")});
+    listen(stage.rect({.size = {30, 60}, .at = {160, 100}}), "sheet", true);
+    const Image raw = stage.rect({.size = {20, 20}, .at = {100, 200}});
+    listen(raw, "raw", true);
+    raw.reachLikeAPress();
+
+    const std::pair<Vec, const char*> taps[]{
+        {{100, 100}, "left"},  {{85, 100}, "left"},   {{100, 84}, "left"},   {{114, 100}, "left"},
+        {{116, 100}, "right"}, {{130, 118}, "large"}, {{100, 118}, "large"}, {{79, 100}, "backdrop"},
+        {{148, 100}, "sheet"}, {{100, 185}, "raw"},
+    };
+    for (const auto& [at, heard] : taps) {
+        notes.clear();
+        tap(at);
+        EXPECT_THAT(notes, ElementsAre(heard)) << at.x << ", " << at.y;
+    }
+}
+
 // A view from y 100 to 300, onto 1000 units of content.
 class ScrollTest : public TouchTest {
 protected:

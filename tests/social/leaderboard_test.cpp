@@ -1,6 +1,7 @@
 #include "social/leaderboard.hpp"
 
 #include "social/fixture.hpp"
+#include "ui/numeros.hpp"
 
 namespace social::test {
 namespace {
@@ -25,6 +26,20 @@ struct Tabla : EnElMenu {
     }
     int cierres = 0;
 };
+
+TEST(Puntos, KeepWhatFollowsTheLeadingDigitsAndGroupThem) {
+    const std::pair<json, const char*> casos[]{
+        {1'234'567, "1,234,567"}, {"1234.5", "1,234.5"}, {1234.5, "1,234.5"}, {"12000 pts", "12,000 pts"},
+        {-5000, "-5,000"},        {"-5000", "-5,000"},   {"", "0"},           {nullptr, "0"},
+        {json::array(), "0"},     {true, "0"},           {"9,999", "9,999"},  {"x12", "x12"}};
+    for (const auto& [puntos, esperado] : casos) {
+        SCOPED_TRACE(puntos.dump());
+        const json fila{{"idlogueo", 5}, {"otroxp", puntos}};
+        const auto leida = shell::leeClasificacion(json{{"leaderboard", {fila}}}.dump(), "otroxp");
+        ASSERT_TRUE(leida && leida->leaderboard && leida->leaderboard->size() == 1);
+        EXPECT_EQ(ui::formato(leida->leaderboard->front().puntos), esperado);
+    }
+}
 
 TEST_F(Tabla, ShowsTwentyFourPlacesThatScrollOrOpenAProfile) {
     abre(30);

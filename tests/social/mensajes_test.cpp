@@ -57,6 +57,33 @@ TEST_F(Buzon, ARequesterHearsOnlyOfAFriendshipThatWasMade) {
     EXPECT_TRUE(sinReloj());
 }
 
+TEST_F(Buzon, ItsSmallCrossesAreReachedFromAFingertipAroundThem) {
+    const Group popup = abre();
+    const auto bordes = [&](const char* imagen, bool elMasAlto) {
+        std::vector<Bounds> todos;
+        for (const auto& nodo : ana.platform().display.visibleNodes()) {
+            if (nodo.image == imagen) todos.push_back(nodo.bounds);
+        }
+        return elMasAlto ? std::ranges::min(todos, {}, &Bounds::top) : ana.find(imagen).bounds;
+    };
+    const Bounds rechaza = bordes(kCruz, false);
+    const Bounds acepta = bordes(kAceptar, false);
+    const double y = rechaza.centre().y;
+    // The two sit 2.5 apart, so each takes its own half of the gap.
+    for (const Vec toque : {Vec{acepta.right + 8, y}, Vec{acepta.left - 1, y - 15}, Vec{rechaza.right + 1, y},
+                            Vec{rechaza.left - 8, y + 15}}) {
+        ana.tap(toque);
+        ana.wait(500ms);
+    }
+    EXPECT_EQ(web.count("friends.php"), 2);
+    EXPECT_EQ(web.count("deletenotificaciones.php"), 2);
+    EXPECT_EQ(web.last("deletenotificaciones.php").param("idmensaje"), "2");
+
+    ana.tap(bordes(kCruz, true).centre() + Vec{0, -19});
+    ana.wait(1s);
+    EXPECT_FALSE(popup);
+}
+
 TEST_F(Buzon, BadRepliesLeaveALineOfText) {
     const std::pair<Mala, const char*> casos[]{{kFallos[0], "Error, no pudimos"},
                                                {kFallos[1], "Error, no pudimos"},

@@ -61,7 +61,7 @@ TEST_F(Perfil, BadRepliesLeaveAPopupThatCanBeClosed) {
     EXPECT_FALSE(ana.sees("Beto"));
 }
 
-TEST_F(Perfil, AnActionTellsWhetherTheServerAgreed) {
+TEST_F(Perfil, AnActionTakesEffectOnlyWhenTheServerAgrees) {
     struct Caso {
         bool relacionados;
         std::vector<std::string> botones;
@@ -70,7 +70,6 @@ TEST_F(Perfil, AnActionTellsWhetherTheServerAgreed) {
         const char* exito;
         const char* error;
         std::optional<bool> silenciado;
-        std::optional<bool> silenciadoTrasFallo;
     };
     const Caso casos[]{
         {false, {"btnchiquito1.png"}, "solicitudamistad", {"nombre", "Ana"}, "Solicitud Enviada", "enviar"},
@@ -87,7 +86,6 @@ TEST_F(Perfil, AnActionTellsWhetherTheServerAgreed) {
          {"decision", "no"},
          "Usuario Activado",
          "activar",
-         false,
          false},
         {false,
          {"btnchiquito3.png"},
@@ -120,8 +118,7 @@ TEST_F(Perfil, AnActionTellsWhetherTheServerAgreed) {
         for (const Mala& mala : kFallos) {
             const Group popup = intenta(mala.reply);
             EXPECT_TRUE(ana.seesPart(std::string("No pudimos ") + caso.error));
-            EXPECT_EQ(app.Game.usuariossilenciados["9"],
-                      caso.silenciadoTrasFallo.value_or(caso.relacionados));
+            EXPECT_EQ(app.Game.usuariossilenciados["9"], caso.relacionados);
             pulsa("Entendido");
             EXPECT_TRUE(popup);
             popup.remove();
@@ -171,6 +168,22 @@ TEST_F(Perfil, TheSearchRefusesAShortCodeAndStaysUnderWhatItFinds) {
     EXPECT_TRUE(ana.sees("0012575000"));
     pulsa(kCruz);
     EXPECT_FALSE(ana.sees(kCuadro));
+}
+
+TEST_F(Perfil, TheSearchTakesDigitsAndBackspaceFromTheKeyboard) {
+    buscaamigos::nuevo(app);
+    app.manager.cancelAll();
+    ana.wait(700ms);
+    ana.forgetLog();
+    ana.type("00125750009x");
+    ana.pilot().type(platform::TextInput::Key::Backspace);
+    ana.wait(500ms);
+    EXPECT_TRUE(ana.sees("0012575000"));
+    EXPECT_EQ(ana.timesLogged("SONIDO 9"), 11);
+    EXPECT_EQ(ana.timesLogged("SONIDO 46"), 1);
+
+    pulsa("BUSCAR");
+    EXPECT_EQ(web.last("getperfilporid.php").param("id"), "57");
 }
 
 TEST_F(EnElMenu, FriendTilesFillRowsOfFiveAndKnowTheirNumber) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "shell/app.hpp"
 #include "support/solo_player.hpp"
 
@@ -76,6 +78,34 @@ TEST(Ronda, TheQuillNeverWastesALetterAndLeavesNoSparksBehind) {
     player.press("plumaletra.png");
     player.waitFor("Sin Letras");
     EXPECT_EQ(player.app().Game.pistasletra, 0);
+}
+
+TEST(Ronda, TheKeyboardsLettersPressTheKeysAsAFingerWould) {
+    SoloPlayer tocando;
+    SoloPlayer tecleando;
+    for (SoloPlayer* player : {&tocando, &tecleando}) {
+        player->play("PANAMÁ");
+        player->forgetLog();
+    }
+    // The second Z is a key already used, Ñ is the N key's and Á the A key's.
+    std::map<std::string, platform::Vec> teclas;
+    for (const char* tecla : {"Z", "N", "A", "P"}) teclas[tecla] = tocando.find(tecla).bounds.centre();
+    for (const auto& [tecla, caracter] :
+         {std::pair{"Z", "z"}, {"Z", "Z"}, {"N", "ñ"}, {"A", "á"}, {"P", "p"}}) {
+        tocando.tap(teclas.at(tecla));
+        tecleando.type(caracter);
+        for (SoloPlayer* player : {&tocando, &tecleando}) player->wait(600ms);
+    }
+    EXPECT_EQ(tecleando.log(), tocando.log());
+    EXPECT_EQ(tecleando.count(kHidden), 1);
+
+    tecleando.press("botones/16.png");
+    tecleando.type("m");
+    tecleando.press("botones/17.png");
+    EXPECT_EQ(tecleando.count(kHidden), 1);
+    tecleando.type("M");
+    tecleando.wait(600ms);
+    EXPECT_EQ(tecleando.count(kHidden), 0);
 }
 
 TEST(Ronda, ThePauseHoldsTheKeysAndItsWayOutGivesUpTheWord) {

@@ -23,6 +23,14 @@ platform::Millis parseTime(const std::string& text) {
     return platform::Millis{*millis};
 }
 
+platform::TextInput::Key parseKey(const std::string& name) {
+    using enum platform::TextInput::Key;
+    if (name == "backspace") return Backspace;
+    if (name == "tab") return Tab;
+    if (name == "enter") return Enter;
+    throw std::runtime_error("expected backspace, tab or enter");
+}
+
 platform::Vec parsePoint(const std::string& text) {
     std::istringstream words(text);
     platform::Vec point;
@@ -73,6 +81,7 @@ Json run(Pilot& pilot, const std::string& verb, const std::string& argument) {
         {"up", [&] { pilot.up(parsePoint(argument)); }},
         {"press", [&] { require(pilot.press(argument), "nothing visible is named " + argument); }},
         {"type", [&] { pilot.type(argument); }},
+        {"key", [&] { pilot.type(parseKey(argument)); }},
         {"event", [&] { pilot.event(parseEvent(argument)); }},
         {"scene", [&] { answer["nodes"] = describe(pilot.scene()); }},
         {"record", [&] { answer["record"] = Json::parse(pilot.record()); }},

@@ -211,8 +211,11 @@ void Multiplayer::alRendirse(Lado quien) {
              .etiqueta1 = "Entendido"});
 }
 
+// The box promised a loss on the record, and the server has counted it, so the record does not wait for
+// the next login.
 void Multiplayer::meRindo() {
     app_.manager.cancelAll();
+    if (servicio_->estatusjuego == EstatusJuego::EnPartida) ++app_.Game.perdidos;
     app_.guardaRegistro();
     capas_.dialogos.clear();
     capas_.grupoAOponente.clear();

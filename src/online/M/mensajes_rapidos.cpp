@@ -109,6 +109,7 @@ private:
 
     void ponBoton(const Group& pagina, const Nubecita& nubecita, Vec at) {
         const Group boton = ponMensajeRapido(pagina, nubecita, at);
+        boton.reachLikeAPress();
         boton.onTouch([this, boton, nubecita, tocado = false](const Touch& toque) mutable {
             if (toque.phase == TouchPhase::Began) {
                 tocado = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct Hooks {
     std::vector<std::function<void()>> removed;
     std::vector<std::shared_ptr<void>> owned;
     std::function<void(bool held)> heldLook;
+    bool presses = false;  // a control, which a finger reaches from around it when it is small
+    std::vector<std::string> keys;
 };
 
 struct Object : std::enable_shared_from_this<Object> {

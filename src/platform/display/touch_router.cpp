@@ -1,5 +1,7 @@
 #include "platform/display/touch_router.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "platform/display/object.hpp"
@@ -7,19 +9,72 @@
 namespace platform::detail {
 namespace {
 
-// Lists the listening objects under the point, from front to back and each group after its children.
-bool gather(const Object& object, const Transform& parent, Vec point, std::vector<Node>& listeners) {
+// A control smaller than a fingertip is reached from a fingertip's square around it, so that a small cross
+// is as easy to hit as a large button, whatever it looks like.
+constexpr double kFingertip = 40;
+
+// A listener under the finger. Those that are only within reach are `off` their picture by some distance.
+struct Candidate {
+    Node node;
+    double off = 0;
+    bool presses = false;
+};
+
+bool presses(const Object& object) {
+    return object.hooks && object.hooks->presses;
+}
+
+// How far the point lies from the control's picture, when it lies within the control's reach.
+std::optional<double> reach(const Object& object, const Transform& toScreen, Vec point) {
+    const Bounds seen = toScreen(object.extent());
+    const Vec half{std::max(seen.width(), kFingertip) / 2, std::max(seen.height(), kFingertip) / 2};
+    const Vec centre = seen.centre();
+    if (std::abs(point.x - centre.x) > half.x || std::abs(point.y - centre.y) > half.y) return std::nullopt;
+    return std::hypot(std::max({seen.left - point.x, 0.0, point.x - seen.right}),
+                      std::max({seen.top - point.y, 0.0, point.y - seen.bottom}));
+}
+
+Candidate candidate(const Object& object, double off = 0) {
+    return {Node(std::const_pointer_cast<Object>(object.shared_from_this())), off, presses(object)};
+}
+
+// Lists the listening objects under the point, from front to back and each group after its children, and
+// the controls within whose reach it lies.
+bool gather(const Object& object, const Transform& parent, Vec point, std::vector<Candidate>& found) {
     if (!object.shown()) return false;
     const Transform toScreen = parent * object.toParent();
     bool hit = !object.isGroup() && object.box().contains(toScreen.unmap(point));
     if (object.scroller && !hit) return false;
     for (const auto& child : object.children | std::views::reverse) {
-        hit |= gather(*child, toScreen, point, listeners);
+        hit |= gather(*child, toScreen, point, found);
     }
     if (hit && (object.scroller || (object.hooks && !object.hooks->touch.empty()))) {
-        listeners.emplace_back(std::const_pointer_cast<Object>(object.shared_from_this()));
+        found.push_back(candidate(object));
+    } else if (!hit && presses(object)) {
+        if (const auto off = reach(object, toScreen, point); off && *off > 0) {
+            found.push_back(candidate(object, *off));
+        }
     }
     return hit;
+}
+
+// A control's own picture comes first. Off every picture, the nearest control within reach takes the
+// touch, so that two small neighbours share the room between them, unless a listener lies in front of it.
+std::vector<Node> inTurn(const std::vector<Candidate>& found) {
+    std::vector<Node> listeners;
+    std::optional<Candidate> nearest;
+    bool covered = false;
+    for (const Candidate& listener : found) {
+        if (listener.off > 0) {
+            if (!covered && (!nearest || listener.off < nearest->off)) nearest = listener;
+            continue;
+        }
+        if (!covered && nearest && !listener.presses) listeners.push_back(nearest->node);
+        covered = true;
+        listeners.push_back(listener.node);
+    }
+    if (!covered && nearest) listeners.push_back(nearest->node);
+    return listeners;
 }
 
 Node enclosingScrollView(const Node& node) {
@@ -43,11 +98,23 @@ void scroll(Scroller& scroller, TouchPhase phase, Vec finger) {
     }
 }
 
+// The frontmost object, seen, that the key taps.
+const Object* tappedBy(const Object& object, const std::string& key) {
+    if (!object.shown()) return nullptr;
+    for (const auto& child : object.children | std::views::reverse) {
+        if (const Object* tapped = tappedBy(*child, key)) return tapped;
+    }
+    const bool taps = object.hooks && std::ranges::find(object.hooks->keys, key) != object.hooks->keys.end();
+    return taps ? &object : nullptr;
+}
+
 }  // namespace
 
 bool hits(const Object& object, Vec point) {
-    std::vector<Node> listeners;
-    return gather(object, object.parent ? object.parent->toScreen() : Transform{}, point, listeners);
+    std::vector<Candidate> found;
+    const Transform parent = object.parent ? object.parent->toScreen() : Transform{};
+    return gather(object, parent, point, found) ||
+           (presses(object) && reach(object, parent * object.toParent(), point));
 }
 
 void TouchRouter::route(Object& root, TouchPhase phase, Vec at) {
@@ -60,13 +127,29 @@ void TouchRouter::route(Object& root, TouchPhase phase, Vec at) {
     if (focus_) {
         routeToFocus(touch);
     } else {
-        std::vector<Node> listeners;
-        gather(root, {}, at, listeners);
-        for (const Node& listener : listeners) {
+        std::vector<Candidate> found;
+        gather(root, {}, at, found);
+        for (const Node& listener : inTurn(found)) {
             if (deliver(receiverFor(listener), touch)) break;
         }
     }
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) focus_.reset();
+}
+
+bool TouchRouter::tapByKey(Object& root, const std::string& key) {
+    const Object* tapped = focus_ ? nullptr : tappedBy(root, key);
+    if (!tapped) return false;
+    // Whatever lies in front hears the tap as it would a finger's, but no other control is pressed for it.
+    const Vec at = tapped->toScreen()(tapped->extent()).centre();
+    std::vector<Candidate> found;
+    gather(root, {}, at, found);
+    const std::vector<Node> listeners = inTurn(found);
+    const auto control =
+        std::ranges::find_if(listeners, [](const Node& node) { return presses(*node.object()); });
+    if (control == listeners.end() || control->object() != tapped) return false;
+    route(root, TouchPhase::Began, at);
+    route(root, TouchPhase::Ended, at);
+    return true;
 }
 
 void TouchRouter::releaseFocus(const Node& node) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/node.hpp"
 
@@ -13,6 +14,9 @@ bool hits(const Object& object, Vec point);
 class TouchRouter {
 public:
     void route(Object& root, TouchPhase phase, Vec at);
+    // Taps the frontmost object that this key taps, where no other control lies in front of it, as a
+    // finger would. Not while a finger is down.
+    bool tapByKey(Object& root, const std::string& key);
 
     void takeFocus(const Node& node) { focus_ = node; }
     void releaseFocus(const Node& node);
