@@ -63,6 +63,12 @@ Fade fadeAcross(double near, double far, bool inverted) {
     return inverted ? Fade{to, from} : Fade{from, to};
 }
 
+// A gradient that starts clear still shows its other end.
+double mostOpaque(const Object& object) {
+    const bool gradient = object.fill && object.fill->bottom;
+    return gradient ? std::max(object.color.a, object.fill->bottom->a) : object.color.a;
+}
+
 }  // namespace
 
 void Batcher::build() {
@@ -70,7 +76,7 @@ void Batcher::build() {
     batches_.clear();
     forEachShown(*scene_.root, {}, 1, scene_.screen(),
                  [this](const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
-                     if (alpha * object.color.a < kFaintest) return;
+                     if (alpha * mostOpaque(object) < kFaintest) return;
                      object.fill ? addFill(object, toScreen, alpha, clip)
                                  : addLabel(object, toScreen, alpha, clip);
                  });
