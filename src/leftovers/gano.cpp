@@ -33,24 +33,29 @@ constexpr std::array<Salida, 3> kSalidas{{{Eleccion::Menu, "menu.png", "menu0.pn
                                           {Eleccion::Tienda, "tienda.png", "tienda0.png", 0, 100ms, 400ms},
                                           {Eleccion::Siguiente, "play.png", "play0.png", 70, 0ms, 200ms}}};
 
+// The definition stands where its length puts it. The title and the word would then run into the roller and
+// into each other above the longest ones, so they come no higher than over one of 300 bytes, and the longest
+// definitions start just under the word instead.
 void ponPalabra(const Group& textos, const std::string& palabra, const std::string& definicion) {
-    // Any higher, the title would run into the roller and the word into the title.
-    const double bajada = std::max<double>(10, solo::bajadaDeTexto(definicion));
+    const double bajada = solo::bajadaDeTexto(definicion);
+    const double bajadaDelTitulo = std::max(10.0, bajada);
     textos.text({.text = "Palabra Completada",
                  .font = fuente2,
                  .size = 17,
-                 .at = {0, 75 + bajada},
+                 .at = {0, 75 + bajadaDelTitulo},
                  .color = grey(0.4)});
-    textos.text({.text = '"' + palabra + '"',
-                 .font = fuente,
-                 .size = 18,
-                 .at = {0, 90 + 1.5 * bajada},
-                 .color = {0.9, 0.4, 0},
-                 .maxWidth = kCajaDeDefinicion.w});
+    const Text escrita = textos.text({.text = '"' + palabra + '"',
+                                      .font = fuente,
+                                      .size = 18,
+                                      .at = {0, 90 + 1.5 * bajadaDelTitulo},
+                                      .color = {0.9, 0.4, 0},
+                                      .maxWidth = kCajaDeDefinicion.w});
+    const double cima = 190 + 2.2 * bajada - kCajaDeDefinicion.h / 2;
     textos.text({.text = definicion,
                  .font = fuente,
                  .size = 11,
-                 .at = {0, 190 + 2.2 * bajada},
+                 .at = {0, std::max(cima, escrita.bounds().bottom + 2)},
+                 .anchor = kTop,
                  .color = grey(0.2),
                  .box = kCajaDeDefinicion});
 }
@@ -64,17 +69,21 @@ void ponProgreso(const Registro& Game, const Group& textos) {
          .size = 9,
          .at = {0, y},
          .color = kBlack});
-    textos.text({.text = "Nivel " + ui::formato(Game.nivel) + "\nXP " + ui::formato(Game.xp),
-                 .font = fuente2,
-                 .size = 14,
-                 .at = {0, y + 40},
-                 .embossed = true});
+    // Two lines high, so the line under it is laid from its lower edge, and both stand a little higher to
+    // leave that line clear of the buttons.
+    const Text nivel =
+        textos.text({.text = "Nivel " + ui::formato(Game.nivel) + "\nXP " + ui::formato(Game.xp),
+                     .font = fuente2,
+                     .size = 14,
+                     .at = {0, y + 32},
+                     .embossed = true});
     textos.text({.text = Game.nivel == shell::kNivelMaximo
                              ? "Nivel a Tope."
                              : "Sube nivel con XP: " + ui::formato(shell::xpDelNivel(Game.nivel + 1)),
                  .font = fuente,
                  .size = 10,
-                 .at = {0, y + 60},
+                 .at = {0, nivel.bounds().bottom + 3},
+                 .anchor = kTop,
                  .color = grey(0.4)});
 }
 

@@ -302,7 +302,7 @@ Image Group::image(const ImageDesc& desc) const {
 
 Image Group::rect(const RectDesc& desc) const {
     return make<Image>(*this, desc.at, [&](Object& o) {
-        o.fill = Fill{.bottom = desc.bottom};
+        o.fill = Fill{.bottom = desc.bottom, .glows = desc.glows};
         o.size = desc.size;
         o.anchor = desc.anchor;
         o.color = desc.color;

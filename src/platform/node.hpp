@@ -107,6 +107,7 @@ struct RectDesc {
     Color color = kWhite;
     std::optional<Color> bottom;  // makes a vertical gradient from `color` to this
     double alpha = 1;
+    bool glows = false;  // adds its light to what lies behind it, rather than covering it
 };
 
 enum class Align { Left, Centre, Right };

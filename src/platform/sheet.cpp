@@ -5,24 +5,9 @@
 namespace platform {
 namespace {
 
-struct ButtonColors {
-    Color face;
-    Color lip;  // also the face while it is held
-    Color label;
-};
-
-constexpr ButtonColors kPlain{rgb(244, 222, 170), rgb(214, 176, 112), kInk};
-constexpr ButtonColors kPrimary{rgb(5, 143, 126), rgb(3, 98, 87), kWhite};
-constexpr Color kWood = rgb(214, 146, 78);
-constexpr Color kWoodShade = rgb(168, 98, 45);
-constexpr double kLabelMargin = 8;
-constexpr double kOutline = 1.5;
-constexpr double kLip = 3;
-constexpr double kFrame = 6;
-
-constexpr Size grown(Size size, double margin) {
-    return {size.w + 2 * margin, size.h + 2 * margin};
-}
+constexpr double kLabelMargin = 10;
+// Around the room for writing: the parchment's sides, and its rollers above and below.
+constexpr Size kParchmentMargin{18, 36};
 
 }  // namespace
 
@@ -34,40 +19,39 @@ Group openSheet(Display& display, double dimming) {
 }
 
 Group addSheetCard(const Group& sheet, Size size) {
-    const Size framed = grown(size, kFrame);
-    sheet.rect({.size = grown(framed, kOutline), .color = kInk});
-    sheet.rect({.size = framed, .color = kWood, .bottom = kWoodShade});
-    sheet.rect({.size = grown(size, 1), .color = kInk});
-    sheet.rect({.size = size, .color = kSheetPaper});
-    for (const double x : {-1, 1}) {
-        for (const double y : {-1, 1}) {
-            sheet.image({.file = "clavo.png", .at = {x * (size.w + kFrame) / 2, y * (size.h + kFrame) / 2}});
-        }
-    }
+    const Size parchment{size.w + 2 * kParchmentMargin.w, size.h + 2 * kParchmentMargin.h};
+    sheet.image({.file = "papiro.png", .size = parchment});
     return sheet.group({0, -size.h / 2});
 }
 
+// The game's plank buttons: green for the one that the sheet suggests.
 void addSheetButton(const Group& box, const SheetButton& button, std::function<void()> onRelease) {
-    const ButtonColors colors = button.primary ? kPrimary : kPlain;
-    const Size inside = grown(button.size, -kOutline);
-    const Vec raised{0, -kLip / 2};
     const Group group = box.group(button.at);
-    group.rect({.size = button.size, .color = kInk});
-    group.rect({.size = inside, .color = colors.lip});
-    const Image face = group.rect({.size = {inside.w, inside.h - kLip}, .at = raised, .color = colors.face});
+    const Image face = group.image(
+        {.file = button.primary ? "btnverde.png" : "botones/botonmarron.png", .size = button.size});
     group.text({.text = button.label,
-                .size = 16,
-                .at = raised,
-                .color = colors.label,
-                .maxWidth = button.size.w - 2 * kLabelMargin});
+                .font = kSheetFont,
+                .size = 15,
+                .at = {0, -1},
+                .color = button.primary ? kWhite : kInk,
+                .maxWidth = button.size.w - 2 * kLabelMargin,
+                .embossed = true});
 
-    group.onPress({.began = [face] { face.setVisible(false); },
+    const auto lift = [group, face] {
+        group.setScale(1);
+        face.setColor(kWhite);
+    };
+    group.onPress({.began =
+                       [group, face] {
+                           group.setScale(0.96);
+                           face.setColor(grey(0.8));
+                       },
                    .released =
-                       [face, onRelease = std::move(onRelease)] {
-                           face.setVisible(true);
+                       [lift, onRelease = std::move(onRelease)] {
+                           lift();
                            onRelease();
                        },
-                   .cancelled = [face] { face.setVisible(true); }});
+                   .cancelled = lift});
 }
 
 }  // namespace platform

@@ -12,8 +12,11 @@ Group openSheet(Display& display, double dimming = 0.6);
 
 inline constexpr Color kSheetPaper = rgb(251, 243, 222);
 inline constexpr Color kSheetHeading = rgb(143, 33, 29);
+// The game's own lettering, for what the sheet says rather than what the player types.
+inline constexpr const char* kSheetFont = "hobo bold.ttf";
 
-// The framed card that a sheet is written on, centred; the group's origin is the middle of its top edge.
+// The parchment that a sheet is written on, centred, with `size` free for writing between its rollers; the
+// group's origin is the middle of that room's top edge.
 Group addSheetCard(const Group& sheet, Size size);
 
 struct SheetButton {

@@ -1,5 +1,7 @@
 #include "progression/tienda.hpp"
 
+#include <algorithm>
+
 #include "progression/escaparate.hpp"
 #include "progression/ofertasyrecompensas.hpp"
 #include "progression/retrato.hpp"
@@ -12,6 +14,9 @@ namespace {
 constexpr double kArriba = 165;
 constexpr double kAltoDeBarra = 24;
 constexpr ElementoDesbloqueable kTendero{Tipo::Cara, 4};
+constexpr double kHundidos = 10;
+// In the stall's picture: the fringe under its counter, which the offers stand on.
+constexpr double kPieDelMostrador = 302;
 
 // One count of the top bar, which swells when it finds that the record has changed.
 struct Contador {
@@ -38,7 +43,7 @@ public:
         ponPestanas();
         ponVistas();
         ponBarra();
-        ui::mirones(app_, grupo_, 0.5, 10);
+        ui::mirones(app_, grupo_, 0.5, kHundidos);
     }
 
 private:
@@ -71,13 +76,17 @@ private:
         app_.manager.after(1200ms, abierta_, [this, ventajas] { ponVentajas(ventajas.content()); });
     }
 
+    // Where the crowd would hide the counter, the stall is smaller; the front of it goes behind the crowd.
     void ponVentajas(const Group& vista) {
-        vista.image({.file = "puesto.png", .at = {app_.centro.x, 0}, .anchor = kTop});
-        ponRetrato(vista, kTendero, {.at = {app_.centro.x, 168}, .alto = 103});
+        const double cabe = (ui::cimaDeMirones(app_, kHundidos) - kArriba) / kPieDelMostrador;
+        const Group puesto = vista.group({app_.centro.x, 0});
+        puesto.setScale(std::min(1.0, cabe));
+        puesto.image({.file = "puesto.png", .anchor = kTop});
+        ponRetrato(puesto, kTendero, {.at = {0, 168}, .alto = 103});
 
         const auto pon = [&](const Group& widget, double x) {
-            vista.insert(widget);
-            widget.setX(x);
+            puesto.insert(widget);
+            widget.setX(x - app_.centro.x);
         };
         pon(ofertasyrecompensas::newBombillo(app_, 120), 110);
         pon(ofertasyrecompensas::newLetra(app_, 120), -100);

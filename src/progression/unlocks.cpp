@@ -66,8 +66,7 @@ void celebraElemento(App& app, const Group& paso, const ElementoDesbloqueable& e
 
 void celebraNivel(App& app) {
     const Group popup = app.stage.group();
-    // A pale wash, because straight over the end screen's dark veil the golden light turns brown.
-    const Image velo = ui::velo(app, popup, 0.85, {1, 0.95, 0.7});
+    const Image velo = ui::velo(app, popup, 0.01);
     ponFiesta(app, popup);
     ponCinta(popup, {"miniribbon.png", app.centro, "Subiste de Nivel", 14, 130});
     const Vec medalla = app.centro - Vec{0, 54};
@@ -79,8 +78,10 @@ void celebraNivel(App& app) {
                 .color = kWhite,
                 .embossed = true,
                 .emboss = kRelieveNegro});
-    const Image luz =
-        popup.rect({.size = {app.W, app.H}, .at = app.centro, .color = {1, 0.7, 0}, .alpha = 0.5});
+    // The light is added to what lies under it, so that over the end screen's dark veil it warms the screen
+    // instead of browning it, and the end screen shows through.
+    const Image luz = popup.rect(
+        {.size = {app.W, app.H}, .at = app.centro, .color = {1, 0.7, 0}, .alpha = 0.5, .glows = true});
     luz.setIris({.centre = {0.5, 0.45}, .aperture = 0.5, .smoothness = 0.75});
 
     despide(app, popup, 4500ms, {velo, luz});

@@ -27,7 +27,7 @@ struct Tallas {
 
 Tallas tallasPara(double sobra) {
     if (sobra > 150) return {0.6, 0.46, 140};
-    if (sobra < 10) return {0.52, 0.35, 20};
+    if (sobra < 10) return {0.48, 0.35, 20};
     return {0.5, 0.37, 0.9 * sobra};
 }
 
@@ -89,9 +89,10 @@ Node ponCaballeros(App& app, const Group& grupo, const std::function<void(int)>&
     const Tallas tallas = tallasPara(app.H - 480);
     const Size size = kCaballero * tallas.caballero;
     const Vec primero{size.w / 2 + 6, size.h / 2 + 50};
-    // The row stands higher wherever the screen's foot would cut the shields' tips off.
+    // The row stands higher wherever the screen's foot would cut the knights' feet or the shields' tips off.
     const double punta = primero.y + kSitioDeEscudo.y + kEscudo.h * tallas.escudo / 2;
-    const double cima = std::min(140 + tallas.bajada, app.H - punta - 3);
+    const double pies = primero.y + size.h / 2;
+    const double cima = std::min({140 + tallas.bajada, app.H - punta - 12, app.H - pies - 4});
 
     const ScrollView fila = grupo.scrollView(
         {.topLeft = {0, cima}, .size = {app.W, app.H / 2 + 140}, .horizontal = true, .vertical = false});

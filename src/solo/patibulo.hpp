@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/app.hpp"
+#include "ui/imagenes.hpp"
 
 namespace solo {
 
@@ -37,6 +38,8 @@ public:
     const Group& grupo() const { return grupo_; }
     // In the stage's own group.
     Vec cara() const { return cara_.position(); }
+    // The lowest that the face, the platform or the sand reach, in the group of `padre`.
+    double pie() const { return grupo_.y() + cara().y + ui::kTamanoDeCara.h / 2; }
 
     // The step for miss 1 to 7. It cancels every transition of the manager first.
     void avanza(int fallos);

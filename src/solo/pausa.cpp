@@ -20,6 +20,10 @@ constexpr std::array kNombres{"Diccionario Dominicano",
                               "De todo un poco"};
 
 constexpr Size kBoton{36, 38};
+// The row stands inside the frame's border and between its gold corners, the four evenly spaced.
+constexpr double kFilaDeBotones = 74;
+constexpr double kExtremo = 84;
+constexpr double kInterruptor = 28;
 
 void ponRotulos(App& app, const Group& pausa, int categoria) {
     const auto rotulo = [&](const std::string& texto, const char* font, double size, double dy) {
@@ -49,19 +53,19 @@ void ponRotulos(App& app, const Group& pausa, int categoria) {
 }
 
 void ponBotones(App& app, const Group& pausa) {
-    const auto sitio = [&](double dx) { return app.centro + Vec{dx, 90}; };
+    const auto sitio = [&](double dx) { return app.centro + Vec{dx, kFilaDeBotones}; };
     const auto termina = [&app] {
         app.capas.grupojuego.clear();
         app.MASTER.APARECEMENU();
         app.MASTER.patra();
     };
-    ui::boton(app, pausa, {.imagen = "botones/14.png", .size = kBoton, .at = sitio(-90)},
+    ui::boton(app, pausa, {.imagen = "botones/14.png", .size = kBoton, .at = sitio(-kExtremo)},
               [&app, pausa, termina] { preguntaSiTerminar(app, pausa.guard(termina), Gesto::Triste); });
-    ui::boton(app, pausa, {.imagen = "botones/17.png", .size = kBoton, .at = sitio(90)},
+    ui::boton(app, pausa, {.imagen = "botones/17.png", .size = kBoton, .at = sitio(kExtremo)},
               [pausa] { pausa.remove(); });
     shell::ponInterruptores(app, pausa,
-                            {.sonido = sitio(-30),
-                             .musica = sitio(30),
+                            {.sonido = sitio(-kInterruptor),
+                             .musica = sitio(kInterruptor),
                              .size = kBoton,
                              .cerrar = "botoncerrar0.png",
                              .sizeDeCerrar = {22, 22},

@@ -30,6 +30,7 @@ public:
 
 private:
     void colocaPiezas();
+    void despejaTablero();
     void ponMusica();
     void ponPausa();
     void regalaLetra();
@@ -61,7 +62,7 @@ Ronda::Ronda(App& app, const Group& grupo, Partida partida)
     : app_(app), grupo_(grupo), partida_(std::move(partida)) {
     ponMusica();
     colocaPiezas();
-    tablero_.encogeHasta(teclado_.cima());
+    despejaTablero();
     ponPausa();
     ponPergamino(app_, grupo_, {.at = {30, 64}}, [this] { muestraDefinicion(); });
     regalaLetra();
@@ -84,6 +85,23 @@ void Ronda::colocaPiezas() {
         fichas.setScale(0.8);
         fichas.setPosition({0.1 * app_.W + app_.margen.x, app_.H - 420 + sobra / 2});
     }
+}
+
+// On a short screen that placement lays a board of two rows over the foot of the stage, and large tiles on
+// the keys. The board stands between the two, and the stage rises when they are too close together for it.
+void Ronda::despejaTablero() {
+    constexpr double kHolgura = 3;
+    constexpr double kSubidaMaxima = 40;
+    const Group& fichas = tablero_.grupo();
+    const Group& escenario = patibulo_.grupo();
+    const double suelo = teclado_.cima() - kHolgura;
+
+    const Bounds ocupa = fichas.bounds();
+    const double falta = ocupa.height() - (suelo - patibulo_.pie() - kHolgura);
+    if (falta > 0) escenario.setY(escenario.y() - std::min(falta, kSubidaMaxima));
+    const double techo = patibulo_.pie() + kHolgura;
+    if (ocupa.top < techo) fichas.setY(fichas.y() + techo - ocupa.top);
+    tablero_.encogeHasta(suelo);
 }
 
 void Ronda::ponMusica() {

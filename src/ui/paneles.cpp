@@ -44,18 +44,31 @@ double alturaDeMirones(const Lienzo& lienzo) {
     return sobra > 100 ? 70 : sobra > 70 ? 35 : 0;
 }
 
+namespace {
+
+constexpr Size kMirones{362.1, 148};
+
+double centroDeMirones(const Lienzo& lienzo, double hundidos) {
+    const double altura = alturaDeMirones(lienzo);
+    return altura > 0 ? lienzo.H - altura + hundidos : lienzo.H;
+}
+
+}  // namespace
+
 Image mirones(const Lienzo& lienzo, const Group& grupo, double alpha, double hundidos) {
     const Image gente = grupo.image({.file = "fondo_mironesabajo.png",
-                                     .size = {362.1, 148},
+                                     .size = kMirones,
                                      .at = {lienzo.centro.x, lienzo.H + 270},
                                      .alpha = alpha});
-    const double altura = alturaDeMirones(lienzo);
-    const bool asoman = altura > 0;
-    lienzo.manager.to(gente, {.y = asoman ? lienzo.H - altura + hundidos : lienzo.H,
-                              .alpha = 1,
-                              .time = 500ms,
-                              .delay = asoman ? 300ms : 800ms});
+    const bool asoman = alturaDeMirones(lienzo) > 0;
+    lienzo.manager.to(
+        gente,
+        {.y = centroDeMirones(lienzo, hundidos), .alpha = 1, .time = 500ms, .delay = asoman ? 300ms : 800ms});
     return gente;
+}
+
+double cimaDeMirones(const Lienzo& lienzo, double hundidos) {
+    return centroDeMirones(lienzo, hundidos) - kMirones.h / 2;
 }
 
 Image cielo(const Lienzo& lienzo, const Group& grupo, double alto) {

@@ -27,6 +27,8 @@ PanelRojo panelRojo(const Lienzo& lienzo, const Group& grupo, double y);
 double alturaDeMirones(const Lienzo& lienzo);
 // That crowd, rising into view from `alpha`; it stops `hundidos` units lower where it has risen at all.
 Image mirones(const Lienzo& lienzo, const Group& grupo, double alpha, double hundidos = 0);
+// Where that crowd's picture starts, once it has risen.
+double cimaDeMirones(const Lienzo& lienzo, double hundidos = 0);
 
 // The menu's sky, from the screen's top edge down.
 Image cielo(const Lienzo& lienzo, const Group& grupo, double alto);

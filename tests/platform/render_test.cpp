@@ -95,6 +95,18 @@ TEST_F(RenderTest, AGradientRunsFromTopToBottom) {
     expectPixels({{{150, 100}, kRed}, {{150, 150}, {128, 0, 128}}, {{150, 199}, kBlue}});
 }
 
+TEST_F(RenderTest, AGradientFromClearStillShowsItsOpaqueEnd) {
+    stage.rect({.size = {100, 100}, .at = {150, 150}, .color = {1, 0, 0, 0}, .bottom = Color{0, 0, 1}});
+    expectPixels({{{150, 100}, kNothing}, {{150, 199}, kBlue}});
+}
+
+// Over red, a glowing blue light at half opacity makes purple rather than covering half of the red.
+TEST_F(RenderTest, AGlowAddsItsLightToWhatLiesBehind) {
+    redAndBlue();
+    stage.rect({.size = {100, 100}, .at = {150, 150}, .color = {0, 0, 1}, .alpha = 0.5, .glows = true});
+    expectPixels({{{120, 150}, {255, 0, 128}}, {{180, 150}, kBlue}});
+}
+
 TEST_F(RenderTest, ShowsOneFrameOfASheet) {
     redAndBlue(Bounds{60, 0, 100, 100});
     expectPixels({{{105, 150}, kBlue}, {{195, 150}, kBlue}});

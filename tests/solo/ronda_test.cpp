@@ -23,11 +23,25 @@ TEST(Ronda, TheFreeLetterIsAnEndOfTheWordAndEveryTileButTheLastChimes) {
     EXPECT_EQ(player.timesHeard(3), 0);
 }
 
-TEST(Ronda, TwoRowsOfLargeTilesKeepClearOfTheKeysOnAShortScreen) {
-    SoloPlayer player("{}", {.pixels = {320, 480}});
-    player.play("LEBRON JAMES");
-    const double keys = player.app().H - 110 - 31.75 / 2;
-    EXPECT_LE(player.find(kHidden).bounds.bottom, keys + 0.01);
+// The phone of 320 x 480 and the tablet, where the stage stands highest and the keys come nearest.
+TEST(Ronda, TheTilesKeepClearOfTheFaceAndOfTheKeysOnAShortScreen) {
+    for (const platform::Size pixels : {platform::Size{320, 480}, platform::Size{360, 480}}) {
+        for (const char* answer : {"HAITÍ", "LEBRON JAMES", "REPÚBLICA DOMINICANA", "TRINIDAD Y TOBAGO"}) {
+            SCOPED_TRACE(testing::Message() << answer << " on " << pixels.w);
+            SoloPlayer player("{}", {.pixels = pixels});
+            player.play(answer);
+            player.miss(2);
+            player.wait(1s);
+
+            const double chin = player.find("imagenes nuevas/cara0.png").bounds.bottom;
+            const double keys = player.app().H - 110 - 31.75 / 2;
+            for (const platform::VisibleNode& node : player.pilot().scene()) {
+                if (!node.image.starts_with("espacioletranew")) continue;
+                EXPECT_GT(node.bounds.top, chin);
+                EXPECT_LT(node.bounds.bottom, keys);
+            }
+        }
+    }
 }
 
 TEST(Ronda, TheFallenBladeStillHangsFromTheTopOfATallScreen) {

@@ -17,11 +17,22 @@ constexpr double kMargen = 14;  // a row that would come closer to the sides shr
 constexpr int kOlas = 50;
 constexpr double kAltoDePista = 112;  // a longer definition shrinks
 
+// A board under the row, so that the tiles stand out from the arena's props behind them.
+void ponTablon(App& app, const Group& grupo, Size fila, Millis espera) {
+    const Image tablon = grupo.image({.file = "botones/rectangulo.png",
+                                      .size = {fila.w + 14, fila.h + 16},
+                                      .at = {app.centro.x, kFila},
+                                      .tint = {0.45, 0.26, 0.13},
+                                      .alpha = 0});
+    app.manager.to(tablon, {.alpha = 0.85, .time = 300ms, .delay = espera});
+}
+
 std::vector<Image> ponFichas(App& app, const Group& grupo, std::string_view palabra, Millis espera) {
     std::vector<Image> fichas;
     const auto letras = static_cast<double>(palabra.size());
     const double escala = std::min(1.0, (app.W - 2 * kMargen) / (kEntreFichas * letras));
     const double paso = kEntreFichas * escala;
+    ponTablon(app, grupo, {paso * (letras - 1) + kFicha.w * escala, kFicha.h * escala}, espera);
     Vec at{app.centro.x - paso * (letras - 1) / 2, kFila};
     for (const char letra : palabra) {
         fichas.push_back(

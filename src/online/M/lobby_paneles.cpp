@@ -5,6 +5,7 @@
 #include "online/apuestas.hpp"
 #include "shell/justify.hpp"
 #include "ui/boton.hpp"
+#include "ui/pestanas.hpp"
 
 namespace online {
 namespace {
@@ -83,6 +84,28 @@ double ponRegla(App& app, const Group& hoja, const Regla& regla, double y) {
     return y + 26 + alto;
 }
 
+// Where the rules run past the screen's foot, the sheet fades out over a bobbing arrow until the last of them
+// has been scrolled into view.
+void avisaQueSigue(App& app, const Group& panel, const ScrollView& vista, double sobra) {
+    constexpr double kAlto = 56;
+    const Color papel = ui::PanelConPestanas{}.papel;
+    Color claro = papel;
+    claro.a = 0;
+    const Group aviso = panel.group({0, app.H - kAlto});
+    aviso.rect({.size = {app.W, kAlto}, .anchor = kTopLeft, .color = claro, .bottom = papel});
+    const Image flecha =
+        aviso.image({.file = "sigueabajo.png", .size = {26, 22}, .at = {app.centro.x, kAlto - 15}});
+    const auto bota = [&app, flecha] {
+        app.manager.to(flecha, {.y = flecha.y() + 4, .time = 400ms});
+        app.manager.to(flecha, {.y = flecha.y(), .time = 400ms, .delay = 400ms});
+    };
+    bota();
+    app.manager.every(800ms, flecha, bota);
+    app.manager.every(100ms, aviso, [aviso, vista, sobra] {
+        if (vista.content().y() <= 8 - sobra) aviso.remove();
+    });
+}
+
 }  // namespace
 
 std::string rotuloDeCategoria(int posicion) {
@@ -118,16 +141,17 @@ Group panelDeCategoria(App& app, const Group& padre) {
 }
 
 Group panelDeReglas(App& app, const Group& padre) {
+    constexpr double kMargen = 10;
     const Group panel = padre.group();
-    const Group hoja =
-        panel
-            .scrollView(
-                {.topLeft = {0, kCimaDelPanel}, .size = {app.W, app.H - kCimaDelPanel}, .padding = 10})
-            .content();
+    const double alto = app.H - kCimaDelPanel;
+    const ScrollView vista =
+        panel.scrollView({.topLeft = {0, kCimaDelPanel}, .size = {app.W, alto}, .padding = kMargen});
+    const Group hoja = vista.content();
     hoja.text(
         {.text = "¿Cómo Se Juega?", .font = fuente, .size = 18, .at = {app.centro.x, 22}, .embossed = true});
     double y = 40;
     for (const Regla& regla : kReglas) y = ponRegla(app, hoja, regla, y);
+    if (y + kMargen > alto) avisaQueSigue(app, panel, vista, y + kMargen - alto);
     return panel;
 }
 

@@ -63,6 +63,12 @@ Fade fadeAcross(double near, double far, bool inverted) {
     return inverted ? Fade{to, from} : Fade{from, to};
 }
 
+// A gradient that starts clear still shows its other end.
+double mostOpaque(const Object& object) {
+    const bool gradient = object.fill && object.fill->bottom;
+    return gradient ? std::max(object.color.a, object.fill->bottom->a) : object.color.a;
+}
+
 }  // namespace
 
 void Batcher::build() {
@@ -70,7 +76,7 @@ void Batcher::build() {
     batches_.clear();
     forEachShown(*scene_.root, {}, 1, scene_.screen(),
                  [this](const Object& object, const Transform& toScreen, double alpha, const Bounds& clip) {
-                     if (alpha * object.color.a < kFaintest) return;
+                     if (alpha * mostOpaque(object) < kFaintest) return;
                      object.fill ? addFill(object, toScreen, alpha, clip)
                                  : addLabel(object, toScreen, alpha, clip);
                  });
@@ -82,7 +88,8 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
               .corners = cornersOf(object.box(), toScreen, fill.corners),
               .top = faded(object.color, alpha),
               .bottom = faded(fill.bottom.value_or(object.color), alpha),
-              .divisions = warped(fill.corners) ? kWarpDivisions : 1};
+              .divisions = warped(fill.corners) ? kWarpDivisions : 1,
+              .glows = fill.glows};
     const Bounds box = boundsOf(quad.corners);
     const Bounds seen = overlap(box, clip);
     if (seen.empty()) {
@@ -92,7 +99,8 @@ void Batcher::addFill(const Object& object, const Transform& toScreen, double al
     if (fill.picture && !bindPicture(quad, object, toScreen)) return;
     if (!bindEffect(quad, object)) return;
 
-    const bool opaque = !fill.picture && fill.effect.index() == 0 && std::min(quad.top.a, quad.bottom.a) >= 1;
+    const bool opaque =
+        !fill.picture && !fill.glows && fill.effect.index() == 0 && std::min(quad.top.a, quad.bottom.a) >= 1;
     quad.material.opaque = opaque;
     if (opaque && toScreen.xAxis.y == 0 && quad.divisions == 1) hideBehind(seen);
     add(quad);
@@ -237,8 +245,10 @@ void Batcher::add(const Quad& quad) {
     if (batches_.empty() || batches_.back().material != quad.material) {
         batches_.push_back({quad.material, static_cast<int>(vertices_.size())});
     }
-    const auto top = premultiplied(quad.top);
-    const auto bottom = premultiplied(quad.bottom);
+    // Premultiplied, a colour without alpha covers nothing: it is added to what lies behind.
+    auto top = premultiplied(quad.top);
+    auto bottom = premultiplied(quad.bottom);
+    if (quad.glows) top[3] = bottom[3] = 0;
     const auto vertex = [&](int column, int row) {
         const Vec at = Vec{column, row} * (1.0 / quad.divisions);
         const auto& c = quad.corners;

@@ -59,6 +59,7 @@ private:
         Color top;
         Color bottom;
         int divisions = 1;
+        bool glows = false;
     };
 
     void addFill(const Object& object, const Transform& toScreen, double alpha, const Bounds& clip);

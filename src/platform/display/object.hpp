@@ -30,6 +30,7 @@ struct Fill {
     Corners corners;
     bool grey = false;
     bool blur = false;
+    bool glows = false;
     std::variant<std::monostate, MaskEffect, Iris, Wipe> effect;
 };
 

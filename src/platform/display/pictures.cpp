@@ -11,6 +11,9 @@ namespace {
 
 // The build renders every picture at three times its size, and again at twice and at once its size.
 constexpr int kShippedDensity = 3;
+// Heavier renderings, lightest first: every picture for the largest screens, and a few that a transition
+// enlarges at the size they reach there.
+constexpr std::array kHeavierDensities{4, 7};
 // Nobody sees this much enlargement, and it lets a button pop without a heavier rendering being read.
 constexpr double kMostEnlargement = 1.22;
 
@@ -52,11 +55,31 @@ const Picture& Pictures::find(const std::string& name, Folder folder) {
         picture.path = *files_.path(name, folder);
         picture.pixels = pngSize(picture.path);
         picture.natural = picture.pixels * (picture.shipped ? 1.0 / kShippedDensity : 1);
-        if (picture.shipped) picture.lighter = rendering(picture, kShippedDensity - 1);
+        if (picture.shipped) {
+            picture.lighter = rendering(picture, kShippedDensity - 1);
+            addHeavier(picture);
+        }
     } else {
         reportUnreadable(picture);
     }
     return picture;
+}
+
+// The heaviest rendering takes the picture's place, and its name, with the others under it.
+void Pictures::addHeavier(Picture& picture) const {
+    const std::string name = picture.name;
+    for (const int density : kHeavierDensities) {
+        const std::string heavier = std::to_string(density) + "x/" + name;
+        if (!files_.exists(heavier, Folder::Resources)) continue;
+        const Size natural = picture.natural;
+        auto lighter = std::make_unique<const Picture>(std::move(picture));
+        picture = Picture{.name = name,
+                          .path = *files_.path(heavier, Folder::Resources),
+                          .pixels = natural * density,
+                          .natural = natural,
+                          .shipped = true,
+                          .lighter = std::move(lighter)};
+    }
 }
 
 void Pictures::reportUnreadable(const Picture& picture) {

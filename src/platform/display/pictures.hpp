@@ -44,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<const Picture> rendering(const Picture& picture, int density) const;
+    void addHeavier(Picture& picture) const;
 
     const Files& files_;
     Console& console_;

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr Size kBox{280, 352};
+constexpr Size kBox{268, 352};
 constexpr double kInnerWidth = kBox.w - 32;
 constexpr double kButtonHeight = 36;
 constexpr double kButtonGap = 8;
@@ -58,17 +58,20 @@ SignInSheet::~SignInSheet() {
 
 void SignInSheet::addHeading() {
     box_.text({.text = "Tu cuenta de Vuzezezuruza",
+               .font = kSheetFont,
                .size = 18,
-               .at = {0, 24},
+               .at = {0, 20},
                .color = kSheetHeading,
-               .maxWidth = kInnerWidth});
+               .maxWidth = kInnerWidth,
+               .embossed = true});
     box_.text({.text = "Es una cuenta en el servidor propio de este juego, no la de una red social. "
                        "No uses aquí la contraseña de otro sitio.",
                .size = 12,
-               .at = {0, 42},
+               .at = {0, 38},
                .anchor = kTop,
                .box = {kInnerWidth, 48}});
-    box_.text({.text = desc_.serverUrl, .size = 10, .at = {0, 99}, .color = kFaint, .maxWidth = kInnerWidth});
+    // Small, but there: it tells whom the password goes to.
+    box_.text({.text = desc_.serverUrl, .size = 9, .at = {0, 96}, .color = kFaint, .maxWidth = kInnerWidth});
 }
 
 void SignInSheet::addButtons() {
@@ -80,7 +83,7 @@ void SignInSheet::addButtons() {
     addSheetButton(box_, {.label = "Entrar", .size = half, .at = {-side, firstRow}, .primary = true},
                    [this] { submit(false); });
     addSheetButton(box_, {"Crear cuenta", half, {side, firstRow}}, [this] { submit(true); });
-    addSheetButton(box_, {"Cancelar", {kInnerWidth, kButtonHeight}, {0, lastRow}}, desc_.cancelled);
+    addSheetButton(box_, {"Cancelar", half, {0, lastRow}}, desc_.cancelled);
 }
 
 void SignInSheet::focus(TextField& field) {

@@ -21,9 +21,14 @@ TextField::TextField(const Group& parent, const TextFieldDesc& desc, Callback to
     const double left = -desc.width / 2;
     const double middle = kLabelHeight + kBoxHeight / 2;
 
-    field.rect({.size = {desc.width, kLabelHeight + kBoxHeight}, .anchor = kTop, .color = kSheetPaper})
+    field.rect({.size = {desc.width, kLabelHeight + kBoxHeight}, .anchor = kTop, .color = grey(1, 0)})
         .onPress({.began = std::move(touched)});
-    field.text({.text = desc.label, .size = 12, .at = {left, kLabelHeight / 2 - 1}, .anchor = kLeftMiddle});
+    field.text({.text = desc.label,
+                .font = kSheetFont,
+                .size = 12,
+                .at = {left, kLabelHeight / 2 - 1},
+                .anchor = kLeftMiddle,
+                .color = kSheetHeading});
     border_ = field.rect({.size = {desc.width, kBoxHeight}, .at = {0, middle}});
     field.rect({.size = {desc.width - 3, kBoxHeight - 3}, .at = {0, middle}});
     text_ = field.text({.size = 15,
