@@ -57,7 +57,7 @@ const Picture& Pictures::find(const std::string& name, Folder folder) {
         picture.natural = picture.pixels * (picture.shipped ? 1.0 / kShippedDensity : 1);
         if (picture.shipped) {
             picture.lighter = rendering(picture, kShippedDensity - 1);
-            addHeavier(picture);
+            if (density_ > kShippedDensity) addHeavier(picture);
         }
     } else {
         reportUnreadable(picture);

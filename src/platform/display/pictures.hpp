@@ -29,7 +29,10 @@ struct Picture {
 
 class Pictures {
 public:
-    Pictures(const Files& files, Console& console) : files_(files), console_(console) {}
+    // `density` is the screen's pixels to a logical unit: only a screen denser than the usual renderings
+    // reads the heavier ones, which would otherwise cost a phone their memory for nothing it can show.
+    Pictures(const Files& files, Console& console, double density = 1)
+        : files_(files), console_(console), density_(density) {}
 
     // The same object for the same file, for the life of the display.
     const Picture& find(const std::string& name, Folder folder);
@@ -48,6 +51,7 @@ private:
 
     const Files& files_;
     Console& console_;
+    double density_;
     std::unordered_map<std::string, Picture> known_;
     std::function<void(const Picture&)> onExpect_;
 };

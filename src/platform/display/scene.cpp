@@ -23,7 +23,7 @@ void announceRemoval(Object& object) {
 Scene::Scene(Size pixels, const Files& files, Console& console)
     : size(logicalSize(pixels)),
       density(std::min(pixels.w / size.w, pixels.h / size.h)),
-      pictures(files, console),
+      pictures(files, console, density),
       fonts(files, console, density),
       root(std::make_shared<Object>(*this)) {}
 
