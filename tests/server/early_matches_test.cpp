@@ -90,7 +90,8 @@ struct EarlyMatches : ThreePlayers {
 // A refusal tells its status and reason.
 void expectRefused(const Reply& reply, int status) {
     EXPECT_EQ(reply.status, status) << reply.body;
-    EXPECT_TRUE(reply.json().at("error").is_string()) << reply.body;
+    const Json body = reply.json();
+    EXPECT_TRUE(body.is_object() && body.contains("error") && body["error"].is_string()) << reply.body;
 }
 
 TEST_F(EarlyMatches, ASearchIsTheCallersOwnAndARefusedOneLeavesNoTrace) {
@@ -226,6 +227,23 @@ TEST_F(EarlyMatches, AMoveReachesOnlyTheOpponentAndOnlyInItsTurn) {
     // Either can still read the match by its number; nobody else can.
     EXPECT_EQ(search(ana, {{"idpartida", id}}).json().at("nombre"), "Beto");
     expectRefused(search(cleo, {{"idpartida", id}}), 404);
+}
+
+// A player who takes another match has left the one before, which ends for both.
+TEST_F(EarlyMatches, AMatchThatOneHasLeftForAnotherIsOver) {
+    const std::string left = pair();
+    ASSERT_EQ(move(ana, left, "2").status, 200);  // Beto's turn
+    heard();
+    EXPECT_EQ(search(ana).json(), Json({{"existe", false}}));
+    const Json next = search(cleo).json();
+    ASSERT_EQ(next.at("nombre"), "Ana María");
+    heard();
+
+    for (const std::string type : {"10", "2", "20"}) expectRefused(move(beto, left, type), 409);
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
+    EXPECT_EQ(move(ana, next.at("idpartida").dump(), "10").status, 200);
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), ElementsAre(StartsWith("PUSH\ttipo=10&"))));
+    EXPECT_EQ(search(beto, {{"idpartida", left}}).json().at("nombre"), "Ana María") << "it can still be read";
 }
 
 // The room service's line, on the chat port.
