@@ -45,6 +45,7 @@ public:
                               {.topLeft = {0, kCabecera},
                                .size = {app_.W, app_.H - kCabecera},
                                .url = app_.plataforma.settings.channelPage,
+                               .files = &app_.plataforma.files,
                                .onRequest = [this](const std::string&) { ++paginas_; }});
     }
 

@@ -25,6 +25,19 @@ TEST(WebPage, KeepsTheTitleTextAndLinksAndNothingElse) {
                                  Block{Kind::Paragraph, "fin"}));
 }
 
+// A picture is a block of its own, even inside a link, and one from nowhere is left out.
+TEST(WebPage, KeepsPicturesWithTheirWordsAndShape) {
+    const WebPage page =
+        readPage(R"(<p>Antes <img data-src="no.png" alt='La plaza' SRC="p.png" width=320 height="180">
+        <a href="c.html"><img src=mapa.png>Sigue</a><img src="javascript:no" alt="Nada">)",
+                 kBase);
+    EXPECT_THAT(page.blocks,
+                testing::ElementsAre(Block{Kind::Paragraph, "Antes"},
+                                     Block{Kind::Picture, "La plaza", "https://feria.test/a/p.png", 0.5625},
+                                     Block{Kind::Picture, "", "https://feria.test/a/mapa.png"},
+                                     Block{Kind::Link, "Sigue", "https://feria.test/a/c.html"}));
+}
+
 TEST(WebPage, LinksLeadOnlyToWebPages) {
     const std::pair<const char*, const char*> cases[] = {{"c.html#x", "https://feria.test/a/c.html"},
                                                          {"/c", "https://feria.test/c"},

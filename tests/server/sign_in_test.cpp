@@ -238,6 +238,7 @@ TEST_F(SigningIn, StatusProbePagesAndPicturesStayOpen) {
     for (const std::string page : {"terminosdeuso.html", "politica.html", "canal.html?sub_confirmation=1"}) {
         EXPECT_THAT(get("/vuzezezuruza/" + page).body, HasSubstr("<h1>")) << page;
     }
+    EXPECT_TRUE(get("/vuzezezuruza/canal-portada.png").body.starts_with("\x89PNG")) << "the pages' pictures";
     const std::string picture = get("/graph/v6.0/" + ana.id + "/picture?type=normal").body;
     EXPECT_TRUE(picture.starts_with("\x89PNG"));
     EXPECT_TRUE(picture == get("/graph/" + ana.id + "/picture").body);

@@ -75,13 +75,23 @@ std::string plainText(std::string_view source) {
     return common::encode(common::decode(text));
 }
 
-std::string hrefOf(std::string_view tag) {
-    constexpr std::string_view kKey = "href=";
-    const std::size_t key = lowered(tag).find(kKey);
-    if (key == kEnd) return {};
-    const std::string_view value = tag.substr(key + kKey.size());
+// The value of a tag's attribute, which must stand after a blank.
+std::string attributeOf(std::string_view tag, std::string_view name) {
+    const std::string lower = lowered(tag);
+    const std::string key = std::string(name) + "=";
+    std::size_t at = lower.find(key);
+    while (at != kEnd && (at == 0 || kBlanks.find(lower[at - 1]) == kEnd)) at = lower.find(key, at + 1);
+    if (at == kEnd) return {};
+    const std::string_view value = tag.substr(at + key.size());
     const bool quoted = value.starts_with('"') || value.starts_with('\'');
     return plainText(quoted ? before(value.substr(1), value.substr(0, 1)) : before(value, kBlanks));
+}
+
+double numberOf(std::string_view tag, std::string_view name) {
+    const std::string text = attributeOf(tag, name);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
 }
 
 class Reader {
@@ -125,15 +135,30 @@ private:
         } else if (among(kUnseen, name) && !closing) {
             takeElement(name);
         } else if (name == "a") {
-            const std::string link = closing ? "" : resolveLink(address_, hrefOf(tag));
+            const std::string link = closing ? "" : resolveLink(address_, attributeOf(tag, "href"));
             if (link != link_) endBlock();
             link_ = link;
+        } else if (name == "img" && !closing) {
+            addPicture(tag);
         } else if (among(kHeadings, name)) {
             endBlock();
             heading_ = !closing;
         } else if (among(kBreaks, name)) {
             endBlock();
         }
+    }
+
+    // A picture stands on its own, even inside a link.
+    void addPicture(std::string_view tag) {
+        const std::string address = resolveLink(address_, attributeOf(tag, "src"));
+        if (address.empty()) return;
+        endBlock();
+        const double width = numberOf(tag, "width");
+        const double height = numberOf(tag, "height");
+        page_.blocks.push_back({.kind = Kind::Picture,
+                                .text = attributeOf(tag, "alt"),
+                                .address = address,
+                                .aspect = width > 0 && height > 0 ? height / width : 0});
     }
 
     void endBlock() {

@@ -1,4 +1,4 @@
-// An HTML page cut down to what the web view shows: its title, its text and its links.
+// An HTML page cut down to what the web view shows: its title, its text, its pictures and its links.
 #pragma once
 
 #include <string>
@@ -9,11 +9,12 @@ namespace platform {
 
 struct WebPage {
     struct Block {
-        enum class Kind { Heading, Paragraph, Link };
+        enum class Kind { Heading, Paragraph, Link, Picture };
 
         Kind kind = Kind::Paragraph;
-        std::string text;
-        std::string address;  // of a link: absolute, and http or https
+        std::string text;     // of a picture: what it shows, in words
+        std::string address;  // of a link or a picture: absolute, and http or https
+        double aspect = 0;    // of a picture: its height over its width, when the page says
 
         friend bool operator==(const Block&, const Block&) = default;
     };

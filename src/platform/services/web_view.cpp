@@ -1,5 +1,10 @@
 #include "platform/services/web_view.hpp"
 
+#include <functional>
+
+#include <fmt/core.h>
+
+#include "platform/files.hpp"
 #include "platform/services/web_page.hpp"
 #include "platform/sheet.hpp"
 #include "platform/web.hpp"
@@ -18,6 +23,10 @@ constexpr Color kBar = rgb(122, 64, 32);
 constexpr Color kLinkInk = rgb(4, 110, 98);
 constexpr Color kLinkRow = rgb(241, 226, 189);
 constexpr Color kLinkRowHeld = rgb(217, 190, 132);
+constexpr Color kPictureFrame = rgb(227, 191, 128);
+constexpr double kWideAspect = 9.0 / 16;
+// Pictures bigger than this are not shown.
+constexpr std::size_t kMaxPictureBytes = 4 << 20;
 
 // It offers no way to try again: a view that counts as browsed must have shown some pages.
 WebPage failurePage() {
@@ -42,7 +51,7 @@ public:
 private:
     double textWidth() const { return desc_.size.w - 2 * kMargin; }
 
-    // The old page goes at once, and its links with it, so only one request is ever on its way.
+    // The old page goes at once, and its links with it, so only one page is ever on its way.
     void load(const std::string& url) {
         show({.title = "Cargando..."});
         web_.send({.url = url, .timeout = kTimeout}, group_.guard([this, url](const WebEvent& reply) {
@@ -59,7 +68,11 @@ private:
                                    .padding = kMargin});
         double y = kMargin;
         for (const WebPage::Block& block : page.blocks) {
-            y += block.kind == Kind::Link ? addLink(block, y) + kGap / 2 : addText(block, y) + kGap;
+            switch (block.kind) {
+                case Kind::Link: y += addLink(block, y) + kGap / 2; break;
+                case Kind::Picture: y += addPicture(block, y) + kGap; break;
+                default: y += addText(block, y) + kGap;
+            }
         }
     }
 
@@ -74,6 +87,31 @@ private:
                                                 .box = {textWidth(), 0},
                                                 .align = Align::Left});
         return text.height();
+    }
+
+    // Its place is kept while it loads; one that fails keeps its words there.
+    double addPicture(const WebPage::Block& picture, double y) const {
+        const Size size{textWidth(), textWidth() * (picture.aspect > 0 ? picture.aspect : kWideAspect)};
+        const Group frame = body_.content().group({kMargin, y});
+        frame.rect({.size = size, .anchor = kTopLeft, .color = kPictureFrame});
+        const Text words = frame.text({.text = picture.text,
+                                       .size = 13,
+                                       .at = {size.w / 2, size.h / 2},
+                                       .color = kSheetHeading,
+                                       .box = {size.w - 2 * kLinkPadding, 0}});
+        if (desc_.files == nullptr) return size.h;
+        const std::string file = fmt::format("paginas/{:x}.png", std::hash<std::string>{}(picture.address));
+        web_.send({.url = picture.address, .timeout = kTimeout}, frame.guard([this, frame, words, size,
+                                                                              file](const WebEvent& reply) {
+            if (!reply.ok() || reply.body.empty() || reply.body.size() > kMaxPictureBytes) return;
+            if (!desc_.files->exists(file, Folder::Temporary)) {
+                desc_.files->makeFolder("paginas", Folder::Temporary);
+                if (!desc_.files->write(file, reply.body, Folder::Temporary)) return;
+            }
+            words.setVisible(false);
+            frame.image({.file = file, .size = size, .anchor = kTopLeft, .folder = Folder::Temporary});
+        }));
+        return size.h;
     }
 
     double addLink(const WebPage::Block& link, double y) {

@@ -1,4 +1,4 @@
-// The in-app web view: no browser, only a page's title, text and links, and a tap to follow one.
+// The in-app web view: no browser, only a page's title, text, pictures and links, and a tap to follow one.
 #pragma once
 
 #include <functional>
@@ -8,13 +8,17 @@
 
 namespace platform {
 
+class Files;
 class WebClient;
 
 struct WebViewDesc {
     Vec topLeft;
     Size size;
     std::string url;
-    // Hears every page that is asked for, the first included, whether or not it then loads.
+    // Where the pages' pictures are kept while they are shown. Without it a picture shows only its words.
+    Files* files = nullptr;
+    // Hears every page that is asked for, the first included, whether or not it then loads. A page's
+    // pictures are no pages of their own.
     std::function<void(const std::string& url)> onRequest;
 };
 

@@ -75,7 +75,8 @@ EarlyMatch EarlyMatches::make(PlayerId waiting, PlayerId finder, const std::stri
         .id = ++lastId_, .first = waiting, .second = finder, .word = word, .turn = waiting};
     for (const PlayerId player : {waiting, finder}) {
         if (const auto earlier = lastMatch_.find(player); earlier != lastMatch_.end()) {
-            const EarlyMatch& before = matches_.at(earlier->second);
+            EarlyMatch& before = matches_.at(earlier->second);
+            before.over = true;  // whoever takes another match has left this one
             // Kept while the other player may still ask for it by its number.
             if (lastMatch_[before.opponentOf(player)] != earlier->second) matches_.erase(earlier->second);
         }

@@ -1,5 +1,8 @@
 #include "server/web/open_routes.hpp"
 
+#include <string_view>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "server/web/files.hpp"
@@ -20,10 +23,16 @@ void addProbe(Router& router, const Clock& clock) {
     });
 }
 
+// The pages and their pictures; anything else in the folder stays there.
 void addPages(Router& router, const std::filesystem::path& folder) {
-    for (auto& [name, html] : readFolder(folder)) {
-        router.addFixed(Method::Get, "/vuzezezuruza/" + name,
-                        {.contentType = "text/html; charset=utf-8", .body = std::move(html)});
+    constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
+        {".html", "text/html; charset=utf-8"}, {".png", "image/png"}, {".svg", "image/svg+xml"}};
+    for (auto& [name, contents] : readFolder(folder)) {
+        for (const auto& [extension, type] : kTypes) {
+            if (!name.ends_with(extension)) continue;
+            router.addFixed(Method::Get, "/vuzezezuruza/" + name,
+                            {.contentType = type, .body = std::move(contents)});
+        }
     }
 }
 
