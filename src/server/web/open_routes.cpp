@@ -32,6 +32,7 @@ void addPages(Router& router, const std::filesystem::path& folder) {
             if (!name.ends_with(extension)) continue;
             router.addFixed(Method::Get, "/vuzezezuruza/" + name,
                             {.contentType = type, .body = std::move(contents)});
+            break;
         }
     }
 }
