@@ -120,6 +120,27 @@ TEST(WordLists, EveryEntryKeepsToItsListsForm) {
     EXPECT_TRUE(palabras.lista(10).empty());
 }
 
+// The check itself: a definition gives the answer away in any case and spelling, whole words only.
+TEST(WordLists, AGiveawayIsFoundInAnyCaseAndSpelling) {
+    const auto givesAway = [](const std::string& answer, std::string_view definition) {
+        return std::ranges::any_of(giveaways(answer),
+                                   [&](const std::string& word) { return mentions(definition, word); });
+    };
+    for (const auto& [answer, definition, expected] : {
+             std::tuple{"México", "Su capital es Ciudad de México.", true},
+             {"México", "Su capital es CIUDAD DE MEXICO.", true},
+             {"Rus de Kiev", "Su capital era Kiev.", true},
+             {"Nueva Francia", "Sus colonos venían de Francia.", true},
+             {"Voz pasiva", "Se prefiere la pasiva refleja.", true},
+             {"Tiburón", "Hay tiburones en el lago.", true},
+             {"Reino de León", "Antiguo reino del noroeste, del año 910.", false},
+             {"El Salvador", "El país más pequeño del istmo.", false},
+             {"Perú", "Plato peruano de pescado.", false},
+         }) {
+        EXPECT_EQ(givesAway(answer, definition), expected) << answer << ": " << definition;
+    }
+}
+
 // A list teaches as much as it should: neither thin definitions nor a swollen one that crowds the screens.
 TEST(WordLists, EveryListIsAboutItsSize) {
     const Palabras palabras(WORDS_FOLDER);
