@@ -1,8 +1,11 @@
+#include <deque>
+
 #include <fmt/core.h>
 
 #include "common/palabras.hpp"
 #include "common/resources.hpp"
 #include "server/honest_game.hpp"
+#include "server/live/referee.hpp"
 #include "server/member.hpp"
 
 namespace server::test {
@@ -287,12 +290,32 @@ TEST_F(Matches, AnAcceptanceAnswersTheTermsThatItsInviterLastSentThatFriend) {
 
     ana.whisper(beto, invitationText(ana, friendly));  // The friend's answer ends the doubt.
     ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
-    ana.whisper(beto, invitationText(ana, {.bet = 500}));
+    ana.whisper(beto, invitationText(ana, {.bet = 200}));
     beto.whisper(ana, startText("0"));
     wins(ana, beto, friendly);
-    EXPECT_EQ(reportWin(ana, beto, "0", "500").status, 200);
-    EXPECT_EQ(beto.balances()["coronas"], 500);
+    EXPECT_EQ(reportWin(ana, beto, "0", "200").status, 200);
+    EXPECT_EQ(beto.balances()["coronas"], 800);
     EXPECT_EQ(cleo.balances()["coronas"], 800);
+}
+
+TEST_F(Matches, OffersToMoreFriendsPushNoVoidOfferOut) {
+    const Layout friendly{};
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    std::deque<Member> others;
+    for (std::size_t other = 0; other <= Referee::kOffersEach; ++other) {
+        Member& invited = others.emplace_back(server.httpPort(), fmt::format("Amigo {}", other));
+        invited.connect(server);
+        ana.whisper(invited, invitationText(ana, friendly));
+    }
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+
+    others.back().whisper(ana, startText("0"));  // The newest offers stand.
+    wins(ana, others.back(), friendly);
+    EXPECT_EQ(reportWin(ana, others.back(), friendly).status, 200);
 }
 
 TEST_F(Matches, ARematchCountsForTheDealThatTheGameAnswered) {

@@ -20,6 +20,7 @@ std::optional<Proposal> readProposal(const Paquete& packet, const ChatPeer& from
     if (!reparto) return std::nullopt;
     const common::DatosPartida& match = reparto->partida;
     return Proposal{.terms = {.matchId = std::stoll(match.idpartida), .bet = match.apuesta},
+                    .category = match.categoriajuego,
                     .room = match.roompartida};
 }
 
@@ -32,7 +33,9 @@ std::optional<Proposal> readEarlierProposal(const Paquete& packet, const ChatPee
     if (!dealer || dealer->usuario == to || (first != dealer->usuario && first != to)) return std::nullopt;
     if (!common::safeId(room) || room == common::kLobby) return std::nullopt;
     const auto id = packet.entero("idpartida");
-    return Proposal{.terms = {.matchId = id >= 0 ? *id : 0}, .room = std::move(room)};
+    return Proposal{.terms = {.matchId = id >= 0 ? *id : 0},
+                    .category = packet.entero("categoriajuego").value_or(0),
+                    .room = std::move(room)};
 }
 
 std::optional<MatchSignal> proposal(Kind kind, const Paquete& packet, const ChatPeer& from,

@@ -22,7 +22,10 @@ struct Terms {
 // A match as a game proposes it.
 struct Proposal {
     Terms terms;
-    std::string room;  // The one that its moves will name.
+    std::int64_t category = 0;  // The word list played.
+    std::string room;           // The one that its moves will name.
+
+    bool operator==(const Proposal&) const = default;
 };
 
 struct MatchSignal {
