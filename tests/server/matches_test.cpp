@@ -288,7 +288,15 @@ TEST_F(Matches, AnAcceptanceAnswersTheTermsThatItsInviterLastSentThatFriend) {
     wins(ana, beto, friendly);
     EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
 
-    ana.whisper(beto, invitationText(ana, friendly));  // The friend's answer ends the doubt.
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    invites(ana, cleo, friendly);  // Nor does a match of the inviter's end the doubt.
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+
+    ana.whisper(beto, invitationText(ana, friendly));  // The friend's answer does.
     ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
     ana.whisper(beto, invitationText(ana, {.bet = 200}));
     beto.whisper(ana, startText("0"));

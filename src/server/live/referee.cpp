@@ -175,9 +175,11 @@ void Referee::begin(PlayerId dealer, const Offer& agreed) {
     for (const PlayerId player : {dealer, agreed.to}) {
         const std::shared_ptr<Match> previous = std::exchange(lastMatches_[player], match);
         pairings_.erase(player);
+        // What the others answer now begins nothing; a void offer stays void, as it may still be shown.
         for (Offers* stale : {&deals_, &invitations_}) {
             const auto sent = sentBy(*stale, player);
-            stale->erase(sent.begin(), sent.end());
+            for (auto offer = sent.begin(); offer != sent.end();)
+                offer = offer->second.voided ? std::next(offer) : stale->erase(offer);
         }
         if (previous) tidy(previous);
     }
