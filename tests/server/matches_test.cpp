@@ -214,6 +214,15 @@ TEST_F(Matches, TheEarlierGenerationPlaysForNothingAndSaysItsMovesInTheRoom) {
     EXPECT_EQ(ana.balances()["coronas"], 1000);
 }
 
+// Its game shows each invitation until it is answered, and reads no call-off.
+TEST_F(Matches, NoCallOffEndsTheDoubtOverAnEarlierInvitation) {
+    ana.whisper(beto, earlierInvitationText(ana, {.room = "sala-uno"}));
+    ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
+    ana.whisper(beto, earlierInvitationText(ana, {.room = "sala-dos"}));
+    beto.whisper(ana, earlierCodeText("devuelvominombre"));
+    EXPECT_EQ(reportWin(ana, beto, "", "").json()["error"], "no such match is waiting for its result");
+}
+
 TEST_F(Matches, MonthlyWinsStartAgainEachMonth) {
     const auto wins = [this] {
         const common::Query query{{"idlogueo", ana.id}, {"tipo", "victoriasmensual"}, {"modo", "global"}};

@@ -40,7 +40,12 @@ void Referee::observe(PlayerId from, PlayerId to, const MatchSignal& signal, Tim
                 accept(invitations_, offer);
             return;
         case InvitationDeclined: return static_cast<void>(invitations_.erase({to, from}));
-        case InvitationCancelled: return static_cast<void>(invitations_.erase({from, to}));
+        case InvitationCancelled:
+            // The earlier generation's game reads no call-off, and shows each invitation.
+            if (const auto offer = invitations_.find({from, to});
+                offer != invitations_.end() && !offer->second.earlier)
+                invitations_.erase(offer);
+            return;
         case RematchWanted:
             if (Match* const match = lastMatch(from, to)) sideOf(*match, from)->wantsRematch = true;
             return;
