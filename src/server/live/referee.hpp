@@ -16,10 +16,10 @@ namespace server {
 // A game answers a deal by itself, so that answer alone is no consent: the player must also have searched
 // for this match or asked for this rematch. An invitation is accepted by hand.
 //
-// Offers are kept for each sender and receiver. The receiver's game shows the last one that it got from
-// that sender, and his answer names no terms, so it answers the last offer that he was sent by that
-// sender; if that sender sent him other terms before, the answer may be to either, and the offer is void
-// until the receiver answers or the sender calls it off, whatever else they do in between.
+// Offers are kept for each sender and receiver. An answer names no terms, and a game shows at least the last
+// offer that it got from that sender, so an answer binds to the last one that he sent that receiver; if he
+// sent him other terms before, the answer may be to either, and the offer is void until the receiver
+// answers or the sender calls it off, whatever else they do in between.
 class Referee {
 public:
     // Of each kind of offer, a sender keeps this many; a new one takes the place of his oldest that
