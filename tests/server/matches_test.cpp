@@ -305,7 +305,7 @@ TEST_F(Matches, AnAcceptanceAnswersTheTermsThatItsInviterLastSentThatFriend) {
     wins(ana, beto, friendly);
     EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
 
-    ana.whisper(beto, invitationText(ana, friendly));  // The friend's answer does.
+    ana.whisper(beto, invitationText(ana, friendly));  // His answer ended it, and a call-off ends this one.
     ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
     ana.whisper(beto, invitationText(ana, {.bet = 200}));
     beto.whisper(ana, startText("0"));
@@ -405,7 +405,7 @@ TEST_F(Matches, NoSignalOfTheCurrentGenerationIsSaidInARoom) {
     EXPECT_THAT(ana.chat->sync(), testing::Not(testing::Contains(testing::StartsWith("SAID"))));
 }
 
-TEST_F(Matches, ALineThatMeansSomethingInEitherFormIsRefused) {
+TEST_F(Matches, ALineThatMeansSomethingInBothFormsIsRefused) {
     const Layout friendly{};
     for (const std::string& twofold : {earlierCodeText("iniciarpartida") + invitationText(cleo, friendly),
                                        earlierInvitationText(cleo, friendly) + "|x:" + finalText("sala-1"),
