@@ -1,8 +1,11 @@
+#include <deque>
+
 #include <fmt/core.h>
 
 #include "common/palabras.hpp"
 #include "common/resources.hpp"
 #include "server/honest_game.hpp"
+#include "server/live/referee.hpp"
 #include "server/member.hpp"
 
 namespace server::test {
@@ -211,6 +214,15 @@ TEST_F(Matches, TheEarlierGenerationPlaysForNothingAndSaysItsMovesInTheRoom) {
     EXPECT_EQ(ana.balances()["coronas"], 1000);
 }
 
+// Its game shows each invitation until it is answered, and reads no call-off.
+TEST_F(Matches, NoCallOffEndsTheDoubtOverAnEarlierInvitation) {
+    ana.whisper(beto, earlierInvitationText(ana, {.room = "sala-uno"}));
+    ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
+    ana.whisper(beto, earlierInvitationText(ana, {.room = "sala-dos"}));
+    beto.whisper(ana, earlierCodeText("devuelvominombre"));
+    EXPECT_EQ(reportWin(ana, beto, "", "").json()["error"], "no such match is waiting for its result");
+}
+
 TEST_F(Matches, MonthlyWinsStartAgainEachMonth) {
     const auto wins = [this] {
         const common::Query query{{"idlogueo", ana.id}, {"tipo", "victoriasmensual"}, {"modo", "global"}};
@@ -261,6 +273,68 @@ TEST_F(Matches, AnInvitationCountsForTheTermsThatTheFriendsGameShows) {
     EXPECT_EQ(beto.balances()["coronas"], 900);
 }
 
+// The friend's game shows only the last invitation of each inviter, and may show it while other terms
+// are on their way; the inviter may reconnect in between.
+TEST_F(Matches, AnAcceptanceAnswersTheTermsThatItsInviterLastSentThatFriend) {
+    const Layout friendly{};
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.whisper(cleo, invitationText(ana, {.bet = 200}));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+    EXPECT_EQ(reportWin(ana, beto, friendly).status, 409);
+
+    cleo.whisper(ana, startText("0"));  // The offer to Cleo stands.
+    wins(ana, cleo, friendly);
+    EXPECT_EQ(reportWin(ana, cleo, "0", "200").status, 200);
+
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.connect(server);
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));  // Sent again, it is still not the only one.
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    invites(ana, cleo, friendly);  // Nor does a match of the inviter's end the doubt.
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+
+    ana.whisper(beto, invitationText(ana, friendly));  // His answer ended it, and a call-off ends this one.
+    ana.whisper(beto, fmt::format("]codigo[notificarcancelacion]usuario[{}", ana.id));
+    ana.whisper(beto, invitationText(ana, {.bet = 200}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "200").status, 200);
+    EXPECT_EQ(beto.balances()["coronas"], 800);
+    EXPECT_EQ(cleo.balances()["coronas"], 800);
+}
+
+TEST_F(Matches, OffersToMoreFriendsPushNoVoidOfferOut) {
+    const Layout friendly{};
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    std::deque<Member> others;
+    for (std::size_t other = 0; other <= Referee::kOffersEach; ++other) {
+        Member& invited = others.emplace_back(server.httpPort(), fmt::format("Amigo {}", other));
+        invited.connect(server);
+        ana.whisper(invited, invitationText(ana, friendly));
+    }
+    ana.whisper(beto, invitationText(ana, {.bet = 1000}));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, "0", "1000").status, 409);
+
+    others.back().whisper(ana, startText("0"));  // The newest offers stand.
+    wins(ana, others.back(), friendly);
+    EXPECT_EQ(reportWin(ana, others.back(), friendly).status, 200);
+}
+
 TEST_F(Matches, ARematchCountsForTheDealThatTheGameAnswered) {
     const Layout match = pair(100);
     deals(beto, ana, match);
@@ -298,6 +372,49 @@ TEST_F(Matches, TwoAccountsMakeNoCoinsWithoutPlaying) {
     }
     EXPECT_EQ(ana.balances()["coronas"], 1000);
     EXPECT_EQ(beto.balances()["coronas"], 1000);
+}
+
+// The earlier generation's game reads from the first of its own separators on, and the current one from
+// the first of its own: whatever stands before them is nothing to that game.
+TEST_F(Matches, ALineGetsTheChecksOfWhatEitherGenerationReadsInIt) {
+    const std::string unknownCode = "]codigo[x";
+    ana.block(beto);
+    beto.whisper(ana, unknownCode + earlierInvitationText(beto, {}));
+    EXPECT_THAT(ana.chat->sync(), testing::IsEmpty());
+
+    search(ana);
+    cleo.chat->send(
+        fmt::format("TO\t{}\t{}\n", ana.chatId, unknownCode + earlierDealText(cleo, {.matchId = "7"})));
+    EXPECT_THAT(cleo.chat->readUntilClosed(),
+                testing::HasSubstr("REFUSED\tthat player waits for another deal"));
+    EXPECT_THAT(ana.chat->sync(), testing::Each(testing::StartsWith("CLIENTS")));
+}
+
+// The current generation reads what is said in its room as it reads a whisper, and says nothing itself.
+TEST_F(Matches, NoSignalOfTheCurrentGenerationIsSaidInARoom) {
+    ana.block(beto);
+    search(ana);
+    for (Member* player : {&ana, &beto, &cleo}) player->chat->send("JOIN\tLobby\n");
+    ana.chat->sync();
+    for (const std::string& said : {invitationText(beto, {}), dealText(beto, {.matchId = "7"}),
+                                    finalText("sala-1"), rematchText("sala-1")}) {
+        beto.connect(server);
+        beto.chat->send("JOIN\tLobby\nSAY\t" + said + "\n");
+        EXPECT_THAT(beto.chat->readUntilClosed(), testing::HasSubstr("REFUSED")) << said;
+    }
+    EXPECT_THAT(ana.chat->sync(), testing::Not(testing::Contains(testing::StartsWith("SAID"))));
+}
+
+TEST_F(Matches, ALineThatMeansSomethingInBothFormsIsRefused) {
+    const Layout friendly{};
+    for (const std::string& twofold : {earlierCodeText("iniciarpartida") + invitationText(cleo, friendly),
+                                       earlierInvitationText(cleo, friendly) + "|x:" + finalText("sala-1"),
+                                       surrenderText(cleo, "sala-1") + earlierCodeText("devuelvominombre")}) {
+        cleo.connect(server);
+        cleo.chat->send(fmt::format("TO\t{}\t{}\n", ana.chatId, twofold));
+        EXPECT_THAT(cleo.chat->readUntilClosed(), testing::HasSubstr("REFUSED")) << twofold;
+    }
+    EXPECT_THAT(ana.chat->sync(), testing::Each(testing::StartsWith("CLIENTS")));
 }
 
 TEST_F(Matches, NobodyButTheFinderDealsToAPlayerWhoWaits) {

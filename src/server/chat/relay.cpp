@@ -108,14 +108,16 @@ void Relay::obey(Peer& peer, PlayerId player, const ChatLine& line) {
         case ChatVerb::Join:
             if (!common::safeId(line.fields[0])) return refuse(peer, "invalid room name");
             return rooms_.join(player, line.fields[0]);
-        case ChatVerb::Say: return say(player, line.fields[0]);
+        case ChatVerb::Say: return say(peer, player, line.fields[0]);
         default: return refuse(peer, "unexpected line");
     }
 }
 
 // A deal whose recipient waits for the finder that he was given would take his search from that finder.
 void Relay::whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view text) {
-    if (const auto signal = readMatchSignal(text, {.id = chatId(from), .name = loginId(from)}, loginId(to))) {
+    const auto reading = readMatchSignal(text, {.id = chatId(from), .name = loginId(from)}, loginId(to));
+    if (reading.uncovered) return refuse(peer, "that line means two things");
+    if (const auto& signal = reading.signal) {
         if (signal->proposesMatch() && live_.roster.blocks(to, from)) return;
         if (signal->kind == MatchSignal::Kind::Deal && !live_.matchmaker.mayDeal(from, to))
             return refuse(peer, "that player waits for another deal");
@@ -129,8 +131,11 @@ void Relay::whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view tex
     rooms_.whisper(from, to, text);
 }
 
-void Relay::say(PlayerId player, std::string_view text) {
-    if (const auto signal = readSaidSignal(text))
+// Every game in the room reads the line, and a current generation's game would take it as a whisper.
+void Relay::say(Peer& peer, PlayerId player, std::string_view text) {
+    const auto reading = readSaidSignal(text);
+    if (reading.uncovered) return refuse(peer, "that line is for one player");
+    if (const auto& signal = reading.signal)
         live_.referee.observeSaid(player, rooms_.roomOf(player), *signal, clock_());
     rooms_.say(player, text);
 }

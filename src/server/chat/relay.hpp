@@ -46,7 +46,7 @@ private:
     void enterRooms(Peer& peer, PlayerId player);
     void obey(Peer& peer, PlayerId player, const common::ChatLine& line);
     void whisper(Peer& peer, PlayerId from, PlayerId to, std::string_view text);
-    void say(PlayerId player, std::string_view text);
+    void say(Peer& peer, PlayerId player, std::string_view text);
 
     Live& live_;
     std::string connectKey_;

@@ -20,6 +20,7 @@ std::optional<Proposal> readProposal(const Paquete& packet, const ChatPeer& from
     if (!reparto) return std::nullopt;
     const common::DatosPartida& match = reparto->partida;
     return Proposal{.terms = {.matchId = std::stoll(match.idpartida), .bet = match.apuesta},
+                    .category = match.categoriajuego,
                     .room = match.roompartida};
 }
 
@@ -32,7 +33,9 @@ std::optional<Proposal> readEarlierProposal(const Paquete& packet, const ChatPee
     if (!dealer || dealer->usuario == to || (first != dealer->usuario && first != to)) return std::nullopt;
     if (!common::safeId(room) || room == common::kLobby) return std::nullopt;
     const auto id = packet.entero("idpartida");
-    return Proposal{.terms = {.matchId = id >= 0 ? *id : 0}, .room = std::move(room)};
+    return Proposal{.terms = {.matchId = id >= 0 ? *id : 0},
+                    .category = packet.entero("categoriajuego").value_or(0),
+                    .room = std::move(room)};
 }
 
 std::optional<MatchSignal> proposal(Kind kind, const Paquete& packet, const ChatPeer& from,
@@ -91,21 +94,26 @@ std::optional<MatchSignal> message(const Paquete& packet) {
 
 }  // namespace
 
-std::optional<MatchSignal> readMatchSignal(std::string_view text, const ChatPeer& from, std::string_view to) {
+// Each game reads the line in its own form, and skips what stands before that form's first separator, so
+// one line can carry a packet of each form. The current generation takes a packet with a code for a control
+// only, and everything else for a move or a bubble; the earlier one takes nothing but controls in a whisper.
+LineReading readMatchSignal(std::string_view text, const ChatPeer& from, std::string_view to) {
     const Paquete live = common::recibepaquete(text, common::kFormaActual);
-    if (live.tiene("codigo")) return control(live, from, to, false);
-    if (auto read = message(live)) return read;
     const Paquete earlier = common::recibepaquete(text, common::kFormaAntigua);
-    if (!earlier.tiene("codigo")) return std::nullopt;
-    return control(earlier, from, to, true);
+    const auto current = live.tiene("codigo") ? control(live, from, to, false) : message(live);
+    const auto older = earlier.tiene("codigo") ? control(earlier, from, to, true) : std::nullopt;
+    if (current && older) return {.uncovered = true};
+    return {.signal = current ? current : older};
 }
 
-std::optional<MatchSignal> readSaidSignal(std::string_view text) {
+LineReading readSaidSignal(std::string_view text) {
+    const Paquete live = common::recibepaquete(text, common::kFormaActual);
+    if (live.tiene("codigo") || message(live)) return {.uncovered = true};
     const Paquete packet = common::recibepaquete(text, common::kFormaAntigua);
-    if (!packet.cierto("updating")) return std::nullopt;
-    if (isFinal(packet)) return signal(Kind::Final, true);
-    if (packet.texto("accion") == "merindo") return signal(Kind::Surrender, true);
-    return std::nullopt;
+    if (!packet.cierto("updating")) return {};
+    if (isFinal(packet)) return {.signal = signal(Kind::Final, true)};
+    if (packet.texto("accion") == "merindo") return {.signal = signal(Kind::Surrender, true)};
+    return {};
 }
 
 }  // namespace server

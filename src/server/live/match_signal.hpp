@@ -22,7 +22,10 @@ struct Terms {
 // A match as a game proposes it.
 struct Proposal {
     Terms terms;
-    std::string room;  // The one that its moves will name.
+    std::int64_t category = 0;  // The word list played.
+    std::string room;           // The one that its moves will name.
+
+    bool operator==(const Proposal&) const = default;
 };
 
 struct MatchSignal {
@@ -52,11 +55,20 @@ struct MatchSignal {
     bool proposesMatch() const { return kind == Kind::Deal || kind == Kind::Invitation; }
 };
 
-// Nothing for bubbles, the other moves and everything else. `to` is the recipient's login id.
-std::optional<MatchSignal> readMatchSignal(std::string_view text, const common::ChatPeer& from,
-                                           std::string_view to);
+// A line as the games of both forms read it.
+struct LineReading {
+    // Nothing for bubbles, the other moves and everything else.
+    std::optional<MatchSignal> signal;
+    // A signal in a form that no check covers, which is refused: for a whisper, a signal in each form, of
+    // which the recipient's game takes one; for a line said in a room, a signal in the current form.
+    bool uncovered = false;
+};
 
-// A line said in a room, as the earlier generation sends its moves: only a final move or a surrender.
-std::optional<MatchSignal> readSaidSignal(std::string_view text);
+// A whispered line. `to` is the recipient's login id.
+LineReading readMatchSignal(std::string_view text, const common::ChatPeer& from, std::string_view to);
+
+// A line said in a room, as the earlier generation sends its moves: only a final move or a surrender. The
+// current generation says nothing, and reads what is said in its room as it reads a whisper.
+LineReading readSaidSignal(std::string_view text);
 
 }  // namespace server

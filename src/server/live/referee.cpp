@@ -1,19 +1,28 @@
 #include "server/live/referee.hpp"
 
+#include <algorithm>
+#include <limits>
+#include <ranges>
 #include <utility>
 
 namespace server {
 namespace {
 
-bool sameProposal(const Proposal& one, const Proposal& other) {
-    return one.terms == other.terms && one.room == other.room;
+// The offers that one player has sent, to whomever.
+template <typename Offers>
+std::ranges::subrange<typename Offers::iterator> sentBy(Offers& offers, PlayerId sender) {
+    constexpr PlayerId kLowest{std::numeric_limits<std::int64_t>::min()};
+    constexpr PlayerId kHighest{std::numeric_limits<std::int64_t>::max()};
+    return {offers.lower_bound({sender, kLowest}), offers.upper_bound({sender, kHighest})};
 }
 
 }  // namespace
 
+// A new pairing finds the opponent searching, so his game holds no deal of the finder's.
 void Referee::paired(PlayerId finder, PlayerId opponent, const Terms& terms) {
     const std::scoped_lock lock(mutex_);
     pairings_[finder] = {.to = opponent, .proposal = {.terms = terms}};
+    deals_.erase({finder, opponent});
 }
 
 void Referee::observe(PlayerId from, PlayerId to, const MatchSignal& signal, Time now) {
@@ -26,12 +35,17 @@ void Referee::observe(PlayerId from, PlayerId to, const MatchSignal& signal, Tim
         case DealAnswered: return answer(to, from);
         case Start: return start(from, to, signal);
         case InvitationAccepted:
-            if (const auto offer = invitations_.find(to);
-                offer != invitations_.end() && offer->second.to == from && offer->second.earlier)
-                begin(to, offer->second);
+            if (const auto offer = invitations_.find({to, from});
+                offer != invitations_.end() && offer->second.earlier)
+                accept(invitations_, offer);
             return;
-        case InvitationDeclined: return drop(invitations_, to, from);
-        case InvitationCancelled: return drop(invitations_, from, to);
+        case InvitationDeclined: return static_cast<void>(invitations_.erase({to, from}));
+        case InvitationCancelled:
+            // The earlier generation's game reads no call-off, and shows each invitation.
+            if (const auto offer = invitations_.find({from, to});
+                offer != invitations_.end() && !offer->second.earlier)
+                invitations_.erase(offer);
+            return;
         case RematchWanted:
             if (Match* const match = lastMatch(from, to)) sideOf(*match, from)->wantsRematch = true;
             return;
@@ -52,9 +66,13 @@ void Referee::observeSaid(PlayerId from, const std::string& room, MatchSignal si
     play(*last->second, from, signal, now);
 }
 
+// What his game sent may still be on the receivers' screens, so that no other terms may take its place.
 void Referee::left(PlayerId player) {
     const std::scoped_lock lock(mutex_);
-    for (Offers* offers : {&pairings_, &deals_, &invitations_}) offers->erase(player);
+    pairings_.erase(player);
+    for (Offers* offers : {&deals_, &invitations_}) {
+        for (auto& [pair, offer] : sentBy(*offers, player)) offer.voided = true;
+    }
     const auto last = lastMatches_.find(player);
     if (last == lastMatches_.end()) return;
     const std::shared_ptr<Match> match = last->second;
@@ -81,19 +99,32 @@ Verdict Referee::claimWin(PlayerId winner, PlayerId loser, const Terms& terms, T
 // either game may be showing either.
 void Referee::propose(Offers& offers, PlayerId from, PlayerId to, const MatchSignal& signal) {
     if (!signal.proposal) return;
-    const auto waiting = offers.find(from);
-    if (waiting != offers.end() && waiting->second.to == to) {
-        if (!sameProposal(waiting->second.proposal, *signal.proposal)) offers.erase(waiting);
+    if (const auto waiting = offers.find({from, to}); waiting != offers.end()) {
+        if (waiting->second.proposal != *signal.proposal) waiting->second.voided = true;
         return;
     }
-    Offer offer{
-        .to = to, .proposal = *signal.proposal, .origin = Origin::Invitation, .earlier = signal.earlier};
+    Offer offer{.to = to,
+                .proposal = *signal.proposal,
+                .origin = Origin::Invitation,
+                .earlier = signal.earlier,
+                .made = ++offersMade_};
     if (&offers == &deals_) {
         const auto origin = originOfDeal(from, to, offer.proposal);
-        if (!origin) return static_cast<void>(offers.erase(from));
+        if (!origin) return;
         offer.origin = *origin;
     }
-    offers.insert_or_assign(from, offer);
+    if (makeRoom(offers, from)) offers.emplace(Pair{from, to}, offer);
+}
+
+bool Referee::makeRoom(Offers& offers, PlayerId sender) {
+    const auto sent = sentBy(offers, sender);
+    if (std::ranges::distance(sent) < static_cast<std::ptrdiff_t>(kOffersEach)) return true;
+    auto standing = sent | std::views::filter([](const auto& entry) { return !entry.second.voided; });
+    const auto oldest =
+        std::ranges::min_element(standing, {}, [](const auto& entry) { return entry.second.made; });
+    if (oldest == standing.end()) return false;
+    offers.erase(oldest.base());
+    return true;
 }
 
 std::optional<Referee::Origin> Referee::originOfDeal(PlayerId dealer, PlayerId to, const Proposal& proposal) {
@@ -109,29 +140,33 @@ std::optional<Referee::Origin> Referee::originOfDeal(PlayerId dealer, PlayerId t
 }
 
 void Referee::answer(PlayerId dealer, PlayerId accepter) {
-    const auto deal = deals_.find(dealer);
-    if (deal != deals_.end() && deal->second.to == accepter) deal->second.answered = true;
+    if (const auto deal = deals_.find({dealer, accepter}); deal != deals_.end()) deal->second.answered = true;
 }
 
 // The dealer's start completes his answered deal; only without one can it be the acceptance of an
 // invitation, which names the invitation's match.
 void Referee::start(PlayerId from, PlayerId to, const MatchSignal& signal) {
-    const auto deal = deals_.find(from);
-    if (deal != deals_.end() && deal->second.to == to && deal->second.answered) {
+    if (const auto deal = deals_.find({from, to}); deal != deals_.end() && deal->second.answered) {
         const Offer& offer = deal->second;
         if (signal.earlier == offer.earlier &&
             (signal.earlier || signal.named == offer.proposal.terms.matchId))
-            begin(from, offer);
+            accept(deals_, deal);
         return;
     }
-    const auto invitation = invitations_.find(to);
-    if (invitation == invitations_.end() || invitation->second.to != from || invitation->second.earlier)
-        return;
-    if (signal.named == invitation->second.proposal.terms.matchId) begin(to, invitation->second);
+    const auto invitation = invitations_.find({to, from});
+    if (invitation == invitations_.end() || invitation->second.earlier) return;
+    if (invitation->second.voided || signal.named == invitation->second.proposal.terms.matchId)
+        accept(invitations_, invitation);
 }
 
-void Referee::begin(PlayerId dealer, const Offer& offer) {
-    const Offer agreed = offer;
+void Referee::accept(Offers& offers, Offers::iterator offer) {
+    const PlayerId sender = offer->first.first;
+    const Offer agreed = offer->second;
+    offers.erase(offer);
+    if (!agreed.voided) begin(sender, agreed);
+}
+
+void Referee::begin(PlayerId dealer, const Offer& agreed) {
     const auto match =
         std::make_shared<Match>(startMatch(dealer, agreed.to, agreed.proposal, agreed.earlier));
     // The game's watch runs on through a rematch, and so does its count of keep-alives.
@@ -144,14 +179,15 @@ void Referee::begin(PlayerId dealer, const Offer& offer) {
     }
     for (const PlayerId player : {dealer, agreed.to}) {
         const std::shared_ptr<Match> previous = std::exchange(lastMatches_[player], match);
-        for (Offers* stale : {&pairings_, &deals_, &invitations_}) stale->erase(player);
+        pairings_.erase(player);
+        // What the others answer now begins nothing; a void offer stays void, as it may still be shown.
+        for (Offers* stale : {&deals_, &invitations_}) {
+            const auto sent = sentBy(*stale, player);
+            for (auto offer = sent.begin(); offer != sent.end();)
+                offer = offer->second.voided ? std::next(offer) : stale->erase(offer);
+        }
         if (previous) tidy(previous);
     }
-}
-
-void Referee::drop(Offers& offers, PlayerId dealer, PlayerId to) {
-    const auto offer = offers.find(dealer);
-    if (offer != offers.end() && offer->second.to == to) offers.erase(offer);
 }
 
 Match* Referee::lastMatch(PlayerId player, PlayerId opponent) {
