@@ -113,10 +113,7 @@ TEST_F(PrimeraGeneracion, AFriendInTheLobbyIsOnlineTakesAChallengeAndWinsWhenThe
         EXPECT_FALSE(queda.sees("Jugar Revancha?")) << "he has gone";
         EXPECT_FALSE(sale.seesPart(kAbandono));
     };
-    seVa(beto, ana, [this] {
-        beto.back();
-        beto.waitAndPress("Me Quedo");  // the main menu beneath asks too
-    });
+    seVa(beto, ana, [this] { beto.back(); });
     ana.press("play.png");
     ana.waitFor("Oponente Aleatorio");
     EXPECT_TRUE(beto.sees("Oponente Aleatorio"));

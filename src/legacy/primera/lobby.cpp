@@ -56,7 +56,7 @@ public:
     // The server ends the match for the opponent, so the player may always leave for the menu.
     void alVolver() {
         if (!enPartida()) return;
-        dejaPartida(app_, oponente_->idpartida);
+        if (!oponente_->idpartida.empty()) dejaPartida(app_, oponente_->idpartida);
         despeja();
         ponMenu();
     }
