@@ -30,6 +30,22 @@ void abrePartida(App& app, Appw& appw, social::Notificaciones& notificaciones) {
                       .palabra = common::upper(palabraDeMuestra(app).respuesta)});
 }
 
+// A friend's challenge, as its push brings it.
+void abreReto(App& app, Appw& appw, social::Notificaciones& notificaciones) {
+    abreLobby(app, appw, notificaciones);
+    app.plataforma.push->deliver({{"tipo", "3"},
+                                  {"idjugador", "22"},
+                                  {"pushtoken", "t-b"},
+                                  {"nombre", "Beto el Bárbaro"},
+                                  {"idlogueo", "000"}});
+}
+
+// The opponent leaves the match.
+void abreAbandono(App& app, Appw& appw, social::Notificaciones& notificaciones) {
+    abrePartida(app, appw, notificaciones);
+    app.plain.after(1000ms, [&app] { app.plataforma.push->deliver({{"tipo", "30"}}); });
+}
+
 void abreResultado(App& app, online::Resultado resultado) {
     const Group grupo = app.stage.group();
     OnlineAnimacion::nuevo(app, grupo, resultado, [grupo](OnlineAnimacion::Salida) { grupo.remove(); });
@@ -42,6 +58,8 @@ std::vector<Modulo> muestrasDePrimeraGeneracion(App& app, Appw& appw,
     return {
         {"lobby", [&app, &appw, &notificaciones] { abreLobby(app, appw, notificaciones); }},
         {"lobby.partida", [&app, &appw, &notificaciones] { abrePartida(app, appw, notificaciones); }},
+        {"lobby.reto", [&app, &appw, &notificaciones] { abreReto(app, appw, notificaciones); }},
+        {"lobby.abandono", [&app, &appw, &notificaciones] { abreAbandono(app, appw, notificaciones); }},
         {"appw", [&app, &appw] { appw.nuevo([&app](const auto& evento) { app.log(describe(evento)); }); }},
         {"newlobby", [&app, &appw] { newlobby::nuevo(app, appw); }},
         {"OnlineAnimacion", [&app] { abreResultado(app, online::Resultado::Victoria); }},
