@@ -98,12 +98,20 @@ TEST_F(PrimeraGeneracion, TwoGamesMeetPlayToTheLastTileAskForARematchAndMayLeave
 TEST_F(PrimeraGeneracion, AFriendInTheLobbyIsOnlineTakesAChallengeAndWinsWhenTheOtherGoes) {
     constexpr const char* kAbandono = "Ganaste la Partida por Abandono";
     ana.befriend(beto);
+
+    // Ana closes her lobby while she waits, so Beto's search does not find her.
     ana.open("lobby");
     ana.waitFor("Buscando al Oponente");
+    ana.press("btncerrar.png");
+    ana.waitAndPress("btncerrar.png");
+    ana.waitFor("modosolitario.png");
     beto.open("lobby");
+    beto.waitFor("Buscando al Oponente");
+    beto.wait(3s);
+    EXPECT_FALSE(beto.sees("¡PREPARATE!"));
+    ana.open("lobby");
     ASSERT_NO_FATAL_FAILURE(empiezan());
 
-    // The back key, in the turn of the one who stays.
     const auto seVa = [this](Jugador& sale, Jugador& queda, const std::function<void()>& como) {
         como();
         queda.wait(10s);
@@ -113,12 +121,13 @@ TEST_F(PrimeraGeneracion, AFriendInTheLobbyIsOnlineTakesAChallengeAndWinsWhenThe
         EXPECT_FALSE(queda.sees("Jugar Revancha?")) << "he has gone";
         EXPECT_FALSE(sale.seesPart(kAbandono));
     };
-    seVa(beto, ana, [this] { beto.back(); });
-    ana.press("play.png");
-    ana.waitFor("Oponente Aleatorio");
-    EXPECT_TRUE(beto.sees("Oponente Aleatorio"));
+    // The back key, in the turn of the one who stays: Beto waited, so he begins.
+    seVa(ana, beto, [this] { ana.back(); });
+    beto.press("play.png");
+    beto.waitFor("Oponente Aleatorio");
+    EXPECT_TRUE(ana.sees("Oponente Aleatorio"));
 
-    // Ana waits in her lobby, and Beto's challenge reaches her there.
+    // Ana is still in her lobby, and Beto's challenge reaches her there.
     beto.press("Jugar Contra un Amigo");
     beto.waitFor("ENFRENTAR");
     EXPECT_TRUE(beto.sees("Ana"));
