@@ -180,7 +180,7 @@ TEST(PrimerLobby, APushThatAnnouncesAMatchFetchesItAndMovesWithoutOneAreIgnored)
     EXPECT_FALSE(ana.sees("99/4"));
 }
 
-TEST(PrimerLobby, ThePlayerWhoLeavesIsToldOfAndSoIsTheOpponentWhoLeaves) {
+TEST(PrimerLobby, TheServerHearsWhenThePlayerLeavesAndAnOpponentWhoLeavesGivesTheMatch) {
     constexpr const char* kDejar = "dejapartida.php";
     Jugadora ana;
     json partida = json::parse(encuentro());
