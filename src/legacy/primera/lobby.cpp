@@ -19,6 +19,9 @@ namespace {
 using OnlineAnimacion::Salida;
 
 constexpr Color kTinteDeCasillas = rgb(130, 200, 235);
+// A banner shows for five seconds, perhaps after another one: a challenge left unanswered longer is turned
+// down, so that the challenger does not wait for nothing.
+constexpr Millis kRetoSinRespuesta{15'000};
 
 class Lobby {
 public:
@@ -107,6 +110,12 @@ private:
         // It goes with the lobby.
         grupo_.insert(cartel);
         retos_[retador.idjugador] = {retador, cartel};
+        // Its timer goes with the banner, which a later challenge of his replaces.
+        app_.plain.after(kRetoSinRespuesta, cartel, [this, retador, cartel] {
+            if (!retos_.contains(retador.idjugador)) return;
+            cartel.remove();
+            responde(retador, false);
+        });
     }
 
     void responde(const Rival& retador, bool acepta) {

@@ -222,6 +222,14 @@ TEST(PrimerLobby, AFriendsChallengeIsTakenOrTurnedDownAndARefusalEndsTheWait) {
     EXPECT_THAT(ana.web.last(kRechazar).url,
                 EndsWith("/versus/rechazapartida.php?idjugador=11&idjugador2=22"));
 
+    // Unanswered, it is turned down once it has had its time.
+    ana.recibe(reto);
+    ana.wait(6s);
+    EXPECT_FALSE(ana.seesPart("TE HA INVITADO"));
+    EXPECT_EQ(ana.web.count(kRechazar), 1);
+    ana.wait(9s);
+    EXPECT_EQ(ana.web.count(kRechazar), 2);
+
     ana.web.hold(kPartidas);
     ana.recibe(reto);
     EXPECT_TRUE(ana.sees("Beto, TE HA INVITADO A JUGAR!"));
