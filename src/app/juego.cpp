@@ -83,7 +83,7 @@ std::vector<Modulo> Juego::Piezas::modulos() {
          [this] { solo::distribucionletras::nuevo(app, app.stage.group(), "SANTO DOMINGO"); }},
     };
     std::ranges::move(muestrasDeLeftovers(app), std::back_inserter(lista));
-    std::ranges::move(muestrasDePrimeraGeneracion(app, appw), std::back_inserter(lista));
+    std::ranges::move(muestrasDePrimeraGeneracion(app, appw, notificaciones), std::back_inserter(lista));
     std::ranges::move(muestrasDeSegundaGeneracion(app, multiplayer, notificaciones),
                       std::back_inserter(lista));
     return lista;

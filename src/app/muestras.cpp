@@ -81,6 +81,8 @@ void abreJustify(App& app) {
 
 void bajaALaArena(App& app) {
     app.capas.grupomenu.clear();
+    // The back key then belongs to the screen, and offers no way out of the game.
+    app.MASTER.menudesplegado = false;
     app.capas.grupoescenario.setY(-340 - app.margen.y);
 }
 

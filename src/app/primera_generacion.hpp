@@ -6,9 +6,13 @@
 namespace legacy::primera {
 class Appw;
 }
+namespace social {
+class Notificaciones;
+}
 
 namespace app {
 
-std::vector<Modulo> muestrasDePrimeraGeneracion(shell::App& app, legacy::primera::Appw& appw);
+std::vector<Modulo> muestrasDePrimeraGeneracion(shell::App& app, legacy::primera::Appw& appw,
+                                                social::Notificaciones& notificaciones);
 
 }  // namespace app

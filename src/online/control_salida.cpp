@@ -11,6 +11,16 @@ constexpr int kRespuestasDePrueba = 5;
 
 }  // namespace
 
+shell::Mensaje victoriaPorAbandono() {
+    return {.titulo = "VICTORIA",
+            .cuerpo =
+                "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, salió "
+                "del juego por más de 5 segundos o simplemente decidió abandonar la partida.\n\nHas "
+                "obtenido la Victoria!",
+            .etiqueta1 = "Entendido!",
+            .imagen = Gesto::Encantado};
+}
+
 // ---- The watch ----
 
 void ControlSalida::controlSalida() {
@@ -60,13 +70,7 @@ void ControlSalida::ganaPorAbandono() {
     app_.manager.cancelAll();
     ++app_.Game.ganados;
     app_.guardaRegistro();
-    fases_.despide({.titulo = "VICTORIA",
-                    .cuerpo =
-                        "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
-                        "salió del juego por más de 5 segundos o simplemente decidió abandonar la "
-                        "partida.\n\nHas obtenido la Victoria!",
-                    .etiqueta1 = "Entendido!",
-                    .imagen = Gesto::Encantado});
+    fases_.despide(victoriaPorAbandono());
 }
 
 void ControlSalida::partidaAbortada() {

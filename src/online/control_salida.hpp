@@ -6,6 +6,9 @@
 
 namespace online {
 
+// The box that tells a player that his opponent has left and the match is his.
+shell::Mensaje victoriaPorAbandono();
+
 // The watch runs on the manager, so every cancel-all stops it.
 class ControlSalida {
 public:

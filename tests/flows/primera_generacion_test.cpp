@@ -1,6 +1,7 @@
 // Two games of the earliest online generation against the real server: the room service, the matchmaking
 // and the moves that reach the opponent as pushes.
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,62 @@ TEST_F(PrimeraGeneracion, TwoGamesMeetPlayToTheLastTileAskForARematchAndMayLeave
     EXPECT_TRUE(espera.sees("ESPERA")) << "no move can come now";
     espera.back();
     espera.waitFor("Oponente Aleatorio");
+}
+
+// A friend in this generation's lobby is online and can be challenged; an opponent who goes gives the match.
+TEST_F(PrimeraGeneracion, AFriendInTheLobbyIsOnlineTakesAChallengeAndWinsWhenTheOtherGoes) {
+    constexpr const char* kAbandono = "Ganaste la Partida por Abandono";
+    ana.befriend(beto);
+
+    // Ana closes her lobby while she waits, so Beto's search does not find her.
+    ana.open("lobby");
+    ana.waitFor("Buscando al Oponente");
+    ana.press("btncerrar.png");
+    ana.waitAndPress("btncerrar.png");
+    ana.waitFor("modosolitario.png");
+    beto.open("lobby");
+    beto.waitFor("Buscando al Oponente");
+    beto.wait(3s);
+    EXPECT_FALSE(beto.sees("¡PREPARATE!"));
+    ana.open("lobby");
+    ASSERT_NO_FATAL_FAILURE(empiezan());
+
+    const auto seVa = [this](Jugador& sale, Jugador& queda, const std::function<void()>& como) {
+        como();
+        queda.wait(10s);
+        ASSERT_TRUE(queda.seesPart(kAbandono));
+        queda.press("Entendido!");
+        queda.waitFor("GANADOR");
+        EXPECT_FALSE(queda.sees("Jugar Revancha?")) << "he has gone";
+        EXPECT_FALSE(sale.seesPart(kAbandono));
+    };
+    // The back key, in the turn of the one who stays: Beto waited, so he begins.
+    seVa(ana, beto, [this] { ana.back(); });
+    beto.press("play.png");
+    beto.waitFor("Oponente Aleatorio");
+    EXPECT_TRUE(ana.sees("Oponente Aleatorio"));
+
+    // Ana is still in her lobby, and Beto's challenge reaches her there.
+    beto.press("Jugar Contra un Amigo");
+    beto.waitFor("ENFRENTAR");
+    EXPECT_TRUE(beto.sees("Ana"));
+    EXPECT_FALSE(beto.seesPart("UPS!!!"));
+    beto.press("ENFRENTAR");
+    beto.waitFor(kEspera);
+    ana.waitFor("Beto, TE HA INVITADO A JUGAR!");
+    ana.waitAndPress("Ahora No");
+    beto.waitFor("No Puedo!");
+    beto.waitFor("Oponente Aleatorio");
+
+    servidor.advance(11s);  // a friend hears of the same challenger only so often
+    beto.press("Jugar Contra un Amigo");
+    beto.waitAndPress("ENFRENTAR");
+    ana.waitFor("Beto, TE HA INVITADO A JUGAR!");
+    ana.waitAndPress("Entrar");
+    ASSERT_NO_FATAL_FAILURE(empiezan());
+
+    // His game gone, in his own turn.
+    seVa(beto, ana, [this] { beto.restartAfterCrash(); });
 }
 
 TEST_F(PrimeraGeneracion, TwoTestLobbiesMeetInOneRoom) {

@@ -55,6 +55,17 @@ struct EarlyMatches : ThreePlayers {
     }
     static bool found(const Reply& reply) { return reply.status == 200 && !reply.json().contains("existe"); }
 
+    // Without a match's number, the player leaves the lobby.
+    Reply leave(const Member& member, const common::Query& match = {}) const {
+        common::Query query{{"idjugador", number(member)}};
+        query.insert(query.end(), match.begin(), match.end());
+        return get("dejapartida.php", query, member.cookie);
+    }
+    Reply decline(const Member& member, const Member& challenger) const {
+        return get("rechazapartida.php", {{"idjugador", number(member)}, {"idjugador2", number(challenger)}},
+                   member.cookie);
+    }
+
     Reply move(const Member& member, const std::string& match, const std::string& type,
                const common::Query& changes = {}) const {
         common::Query query{{"idjugador", number(member)},
@@ -244,6 +255,146 @@ TEST_F(EarlyMatches, AMatchThatOneHasLeftForAnotherIsOver) {
     EXPECT_EQ(move(ana, next.at("idpartida").dump(), "10").status, 200);
     EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), ElementsAre(StartsWith("PUSH\ttipo=10&"))));
     EXPECT_EQ(search(beto, {{"idpartida", left}}).json().at("nombre"), "Ana María") << "it can still be read";
+}
+
+// A pushed line's payload, field by field.
+common::Query pushed(const std::string& line) {
+    EXPECT_THAT(line, StartsWith("PUSH\t"));
+    return common::parseQuery(line.substr(line.find('\t') + 1));
+}
+
+TEST_F(EarlyMatches, AMatchIsOverForBothOnceOneLeavesItSearchesAgainOrStopsListening) {
+    const std::string first = pair();
+    expectRefused(leave(cleo, {{"idpartida", first}}), 409);
+    expectRefused(leave(ana, {{"idpartida", "999"}}), 409);
+    expectRefused(get("dejapartida.php", {{"idjugador", number(beto)}, {"idpartida", first}}, cleo.cookie),
+                  403);
+    EXPECT_EQ(leave(cleo).status, 200) << "a stranger who leaves the lobby ends no match of others";
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
+    ASSERT_EQ(move(ana, first, "10").status, 200);
+    heard();
+
+    // Beto's back key, in Ana's turn: she is told, and nobody moves in it again.
+    const std::string left = "PUSH\ttipo=30&idpartida=";
+    EXPECT_EQ(leave(beto, {{"idpartida", first}}).status, 200);
+    EXPECT_THAT(heard(), ElementsAre(ElementsAre(left + first), IsEmpty(), IsEmpty()));
+    expectRefused(leave(beto, {{"idpartida", first}}), 409);
+    expectRefused(leave(ana, {{"idpartida", first}}), 409);
+    expectRefused(move(ana, first, "10"), 409);
+
+    // Searching again means leaving the match that was on; leaving the lobby takes the search back.
+    const std::string second = pair();
+    EXPECT_EQ(search(beto).json(), Json({{"existe", false}}));
+    EXPECT_THAT(heard(), ElementsAre(ElementsAre(left + second), IsEmpty(), IsEmpty()));
+    EXPECT_EQ(leave(beto).status, 200);
+    EXPECT_EQ(leave(beto).status, 200);
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
+
+    // A game that hears nothing more is gone, once the last of its player's devices has closed.
+    const std::string third = pair();
+    auto another = ana.open(server, "LISTEN");
+    devices[0].reset();
+    EXPECT_THAT(devices[1]->sync(), IsEmpty());
+    EXPECT_EQ(move(ana, third, "10").status, 200) << "Ana still listens on another device";
+    EXPECT_THAT(devices[1]->sync(), ElementsAre(StartsWith("PUSH\ttipo=10&")));
+    another.reset();
+    EXPECT_EQ(devices[1]->readLine(), left + third);
+    expectRefused(move(ana, third, "10"), 409);
+    EXPECT_THAT(devices[2]->sync(), IsEmpty());
+}
+
+TEST_F(EarlyMatches, AFriendIsToldOfAChallengeAndTakesItOrTurnsItDown) {
+    ana.befriend(beto);
+    heard();  // of the friendship
+    ASSERT_FALSE(found(challenge(ana, beto, "buscapartida")));
+    auto lines = heard();
+    ASSERT_THAT(lines, ElementsAre(IsEmpty(), testing::SizeIs(1), IsEmpty()));
+    EXPECT_THAT(pushed(lines[1][0]),
+                ElementsAre(std::pair{"tipo", "3"}, std::pair{"idjugador", number(ana)},
+                            std::pair{"pushtoken", "t-" + number(ana)}, std::pair{"nombre", "Ana María"},
+                            std::pair{"idlogueo", ana.id}));
+
+    // Beto takes it by challenging her back, which tells her of the match and him of nothing more.
+    const Reply taken = challenge(beto, ana, "buscapartida");
+    ASSERT_TRUE(found(taken));
+    EXPECT_THAT(heard(),
+                ElementsAre(ElementsAre("PUSH\ttipo=1&idpartida=" + taken.json().at("idpartida").dump()),
+                            IsEmpty(), IsEmpty()));
+    ASSERT_EQ(move(ana, taken.json().at("idpartida").dump(), "20").status, 200);
+    heard();
+    EXPECT_FALSE(found(challenge(ana, beto, "revancha")));
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty())) << "a rematch is asked on both sides";
+
+    // Turned down, she stops waiting and is told who would not play.
+    server.advance(11s);
+    ASSERT_FALSE(found(challenge(ana, beto, "buscapartida")));
+    ASSERT_THAT(heard()[1], testing::SizeIs(1));
+    EXPECT_EQ(decline(beto, ana).status, 200);
+    const std::string turnedDown = "PUSH\ttipo=4&idjugador=";
+    EXPECT_THAT(heard(), ElementsAre(ElementsAre(turnedDown + number(beto)), IsEmpty(), IsEmpty()));
+    expectRefused(decline(beto, ana), 404);
+    EXPECT_FALSE(found(challenge(beto, ana, "buscapartida"))) << "she no longer waits for him";
+
+    // Whoever leaves the lobby turns down those who wait for him.
+    heard();
+    EXPECT_EQ(leave(ana).status, 200);
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), ElementsAre(turnedDown + number(ana)), IsEmpty()));
+}
+
+TEST_F(EarlyMatches, AChallengeIsTheCallersOwnToldOnlySoOftenAndTurnedDownOnlyByTheOneItNames) {
+    ana.befriend(beto);
+    ana.befriend(cleo);
+    expectRefused(search(cleo, {{"idjugador", number(ana)},
+                                {"tipo", "2"},
+                                {"idjugador2", number(beto)},
+                                {"jugadortoken2", "t-" + number(beto)}}),
+                  403);
+    ASSERT_FALSE(found(challenge(ana, beto, "buscapartida")));
+    heard();
+    expectRefused(decline(cleo, ana), 404);
+    expectRefused(
+        get("rechazapartida.php", {{"idjugador", number(beto)}, {"idjugador2", number(ana)}}, cleo.cookie),
+        403);
+    expectRefused(get("rechazapartida.php", {{"idjugador", number(beto)}, {"idjugador2", "0"}}, beto.cookie),
+                  400);
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
+    EXPECT_TRUE(found(challenge(beto, ana, "buscapartida"))) << "her challenge still stands";
+    heard();
+
+    // A challenge every two seconds for a minute, to each friend in turn: the same friend hears at most one
+    // in ten seconds, and both together five.
+    std::size_t told = 0;
+    for (int second = 0; second < 60; second += 2) {
+        ASSERT_FALSE(found(challenge(ana, second % 4 == 0 ? beto : cleo, "buscapartida")));
+        for (const auto& device : heard()) told += device.size();
+        server.advance(2s);
+    }
+    EXPECT_EQ(told, 5U);
+
+    // Whoever has silenced the challenger hears none.
+    server.advance(60s);
+    beto.actOn(ana, "usuariosilenciado.php", {{"decision", "si"}});
+    ASSERT_FALSE(found(challenge(ana, beto, "buscapartida")));
+    EXPECT_THAT(heard(), ElementsAre(IsEmpty(), IsEmpty(), IsEmpty()));
+    EXPECT_TRUE(found(challenge(beto, ana, "buscapartida"))) << "he may still take it";
+}
+
+TEST_F(EarlyMatches, AFriendInThisGenerationsLobbyIsOnlineUntilHeLeavesItOrItLapses) {
+    ana.befriend(beto);
+    const auto anaSeenByBeto = [this] { return beto.lobby()["data"][0]["estatus"]; };
+    EXPECT_EQ(anaSeenByBeto(), "offline");
+    EXPECT_EQ(search(ana).json(), Json({{"existe", false}}));
+    EXPECT_EQ(anaSeenByBeto(), "online");
+    const Json match = search(cleo).json();
+    server.advance(301s);
+    EXPECT_EQ(anaSeenByBeto(), "online") << "in a match that is on";
+    EXPECT_EQ(leave(cleo, {{"idpartida", match.at("idpartida").dump()}}).status, 200);
+    EXPECT_EQ(anaSeenByBeto(), "offline") << "her search was long ago";
+
+    EXPECT_EQ(search(ana).json(), Json({{"existe", false}}));
+    EXPECT_EQ(anaSeenByBeto(), "online");
+    EXPECT_EQ(leave(ana).status, 200);
+    EXPECT_EQ(anaSeenByBeto(), "offline");
 }
 
 // The room service's line, on the chat port.

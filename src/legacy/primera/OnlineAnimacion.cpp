@@ -61,7 +61,7 @@ void ponPalabra(const Group& hoja, const common::EntradaPalabra& palabra) {
                .box = {230, largo / 2.7}});
 }
 
-void ponBotones(App& app, const Group& hoja, const std::function<void(Salida)>& alElegir) {
+void ponBotones(App& app, const Group& hoja, const std::function<void(Salida)>& alElegir, bool conRevancha) {
     const auto boton = [&](Salida salida, ui::Boton aspecto) {
         aspecto.tacto = ui::kMudo;
         return ui::boton(app, hoja, aspecto, [alElegir, salida] {
@@ -69,12 +69,14 @@ void ponBotones(App& app, const Group& hoja, const std::function<void(Salida)>& 
         });
     };
     constexpr Size kRedondo{42, 43.7};
-    boton(Salida::Revancha, {.imagen = "btnnormal1.png",
-                             .pulsado = "btnnormal10.png",
-                             .at = {0, kFilaDeBotones},
-                             .etiqueta = {.texto = "Jugar Revancha?", .size = 14}})
-        .face()
-        .setColor({0.6, 1, 0.45});
+    if (conRevancha) {
+        boton(Salida::Revancha, {.imagen = "btnnormal1.png",
+                                 .pulsado = "btnnormal10.png",
+                                 .at = {0, kFilaDeBotones},
+                                 .etiqueta = {.texto = "Jugar Revancha?", .size = 14}})
+            .face()
+            .setColor({0.6, 1, 0.45});
+    }
     boton(Salida::Lobby,
           {.imagen = "play.png", .pulsado = "play0.png", .size = kRedondo, .at = {-98, kFilaDeBotones}})
         .setScale({-1, 1});
@@ -85,7 +87,7 @@ void ponBotones(App& app, const Group& hoja, const std::function<void(Salida)>& 
 }  // namespace
 
 Group nuevo(App& app, const Group& padre, online::Resultado resultado, std::function<void(Salida)> alElegir,
-            common::EntradaPalabra palabra) {
+            common::EntradaPalabra palabra, bool conRevancha) {
     if (palabra.respuesta.empty()) palabra.respuesta = "PALABRA";
     if (palabra.definicion.empty()) palabra.definicion = kSinDefinicion;
 
@@ -96,7 +98,7 @@ Group nuevo(App& app, const Group& padre, online::Resultado resultado, std::func
     ponDesenlace(hoja, resultado == online::Resultado::Victoria);
     ponJugador(app, hoja);
     ponPalabra(hoja, palabra);
-    ponBotones(app, hoja, alElegir);
+    ponBotones(app, hoja, alElegir, conRevancha);
     return grupo;
 }
 

@@ -9,8 +9,9 @@ using namespace shell::vocabulario;
 
 enum class Salida { Revancha = 1, Lobby, Menu };
 
-// It never removes itself. What `palabra` lacks shows as a placeholder.
+// It never removes itself. What `palabra` lacks shows as a placeholder. An opponent who has gone is offered
+// no rematch.
 Group nuevo(App& app, const Group& padre, online::Resultado resultado, std::function<void(Salida)> alElegir,
-            common::EntradaPalabra palabra = {});
+            common::EntradaPalabra palabra = {}, bool conRevancha = true);
 
 }  // namespace legacy::primera::OnlineAnimacion

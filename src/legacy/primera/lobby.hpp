@@ -4,6 +4,7 @@
 
 #include "legacy/primera/appw.hpp"
 #include "legacy/primera/servidor.hpp"
+#include "social/notificaciones.hpp"
 
 namespace legacy::primera::lobby {
 
@@ -16,6 +17,7 @@ struct Abierto {
 };
 
 // Opens above everything, with no backdrop of its own, and searches as soon as the room service answers.
-Abierto nuevo(App& app, Appw& appw);
+// A friend's challenge shows as a banner of `notificaciones`.
+Abierto nuevo(App& app, Appw& appw, social::Notificaciones& notificaciones);
 
 }  // namespace legacy::primera::lobby

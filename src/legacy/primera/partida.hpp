@@ -26,6 +26,8 @@ public:
 
     // What the opponent has done.
     void aplica(const AvisoPartida& aviso);
+    // The opponent has gone, which leaves the match to the player.
+    void terminaPorAbandono() { termina(online::Resultado::Victoria); }
 
 private:
     void alEvento(const tecladoyletras::Evento& evento);

@@ -57,8 +57,18 @@ std::optional<AvisoPartida> leeAviso(const platform::PushPayload& push) {
     if (0 <= encontradas && encontradas <= total && total <= kMasLetras) {
         cuenta = {static_cast<int>(encontradas), static_cast<int>(total)};
     }
-    for (const AvisoPartida::Tipo tipo : {Encontrada, CambiaTurno, EncontroLetra, Perdi}) {
-        if (numero("tipo") == static_cast<int>(tipo)) return AvisoPartida{tipo, texto("idpartida"), cuenta};
+    const Rival quien{numero("idjugador"), texto("pushtoken")};
+    for (const AvisoPartida::Tipo tipo :
+         {Encontrada, CambiaTurno, Reto, Rechazo, EncontroLetra, Perdi, Abandono}) {
+        if (numero("tipo") != static_cast<int>(tipo)) continue;
+        // Nobody could be answered.
+        if ((tipo == Reto || tipo == Rechazo) && quien.idjugador <= 0) return std::nullopt;
+        return AvisoPartida{.tipo = tipo,
+                            .idpartida = texto("idpartida"),
+                            .cuenta = cuenta,
+                            .quien = quien,
+                            .nombre = texto("nombre"),
+                            .usuario = texto("idlogueo")};
     }
     return std::nullopt;
 }
@@ -98,6 +108,21 @@ void informaJugada(App& app, const std::string& idpartida, AvisoPartida::Tipo ti
           {"tipo", std::to_string(static_cast<int>(tipo))},
           {"letrasencontradas", std::to_string(cuenta.letrasencontradas)},
           {"totalaencontrar", std::to_string(cuenta.totalaencontrar)}},
+         [](const std::string&) {});
+}
+
+void dejaPartida(App& app, const std::string& idpartida) {
+    if (!app.Game.idjugador) return;
+    common::Query consulta{{"idjugador", std::to_string(*app.Game.idjugador)}};
+    if (!idpartida.empty()) consulta.emplace_back("idpartida", idpartida);
+    pide(app, "dejapartida.php", consulta, [](const std::string&) {});
+}
+
+void rechazaReto(App& app, const Rival& retador) {
+    if (!app.Game.idjugador) return;
+    pide(app, "rechazapartida.php",
+         {{"idjugador", std::to_string(*app.Game.idjugador)},
+          {"idjugador2", std::to_string(retador.idjugador)}},
          [](const std::string&) {});
 }
 

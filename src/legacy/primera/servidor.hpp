@@ -38,11 +38,23 @@ struct Cuenta {
 };
 
 struct AvisoPartida {
-    enum class Tipo { Encontrada = 1, CambiaTurno = 2, EncontroLetra = 10, Perdi = 20 };
+    enum class Tipo {
+        Encontrada = 1,
+        CambiaTurno = 2,
+        Reto = 3,     // a friend challenges the player
+        Rechazo = 4,  // the friend whom the player challenged will not play
+        EncontroLetra = 10,
+        Perdi = 20,
+        Abandono = 30,  // the opponent has left the match
+    };
 
     Tipo tipo = Tipo::Encontrada;
     std::string idpartida;
     std::optional<Cuenta> cuenta;  // nothing unless both numbers make sense
+    // Who challenges, or who turned the challenge down, with the name and photo of a challenger.
+    Rival quien;
+    std::string nombre;
+    std::string usuario;
 };
 
 // Nothing for a reply that makes no match, or whose word the keyboard could not uncover.
@@ -61,5 +73,8 @@ void pideAmigos(App& app, AlResponder alResponder);
 // Tells the server of the player's move, which it passes on to the opponent as a push. A match that the
 // server has not named is not reported.
 void informaJugada(App& app, const std::string& idpartida, AvisoPartida::Tipo tipo, Cuenta cuenta);
+// The player leaves the match, so that the opponent is told; without one, he leaves the lobby.
+void dejaPartida(App& app, const std::string& idpartida);
+void rechazaReto(App& app, const Rival& retador);
 
 }  // namespace legacy::primera

@@ -15,6 +15,7 @@ public:
     // A player may listen on a few devices; beyond that the oldest is closed.
     void add(PlayerId player, Peer& peer);
     void remove(PlayerId player, Peer& peer);
+    bool listens(PlayerId player) const { return devices_.contains(player); }
 
     // Without a payload the notice says only that there is news, which the game reads from the inbox.
     void notify(PlayerId player, std::string_view payload = {});

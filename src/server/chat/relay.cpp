@@ -44,7 +44,15 @@ void Relay::disconnected(Peer& peer) {
     const auto seat = seats_.extract(&peer);
     if (!seat) return;
     const auto [player, use] = seat.mapped();
-    if (use == Seat::Use::Listen) return listeners_.remove(player, peer);
+    if (use == Seat::Use::Listen) {
+        listeners_.remove(player, peer);
+        // A game that hears nothing more can play no earliest-generation match.
+        if (!listeners_.listens(player)) {
+            tellDeparture(player, live_.early.depart(player),
+                          [this](PlayerId other, const std::string& payload) { push(other, payload); });
+        }
+        return;
+    }
     if (use == Seat::Use::Rooms) {
         if (roomPeers_[player] == &peer) roomPeers_.erase(player);
         return gameRooms_.disconnected(peer);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,6 +31,23 @@ struct EarlyMatch {
 // What a player tells of his move; each is pushed to the opponent under the same number.
 enum class EarlyMove { TurnOver = 2, LetterFound = 10, Won = 20 };
 
+// What else a player's games are pushed, under these numbers.
+enum class EarlyNotice { Challenged = 3, TurnedDown = 4, OpponentLeft = 30 };
+
+// What is left behind by a player who has gone from this generation.
+struct EarlyDeparture {
+    std::optional<EarlyMatch> ended;   // his match, which is over for its opponent too
+    std::vector<PlayerId> turnedDown;  // who had challenged him and waited
+};
+
+using EarlyPush = std::function<void(PlayerId, std::string payload)>;
+
+// The notices, as queries.
+std::string leftNotice(const EarlyMatch& match);
+std::string turnedDownNotice(PlayerId decliner);
+// Tells the opponent of the ended match, and each challenger, that the player has gone.
+void tellDeparture(PlayerId player, const EarlyDeparture& departure, const EarlyPush& push);
+
 // Searches last a few minutes, or until the searcher searches again. It plays for nothing and lives in
 // memory only.
 class EarlyMatches {
@@ -49,8 +67,18 @@ public:
 
     // Nothing unless the move is the player's to make in his present match. It passes the turn or ends it.
     std::optional<EarlyMatch> move(PlayerId player, std::int64_t matchId, EarlyMove move);
-    // A player who leaves his match ends it for both.
-    void leave(PlayerId player, std::int64_t matchId);
+    // A player who leaves his match ends it for both. Nothing unless it was his and still on. Without a
+    // number, whatever match of his is on.
+    std::optional<EarlyMatch> leave(PlayerId player, std::optional<std::int64_t> matchId = std::nullopt);
+    // His searches lapse, his match ends, and whoever waited for him alone is turned down.
+    EarlyDeparture depart(PlayerId player);
+    // Whether the challenger was waiting for the player alone; he waits no more.
+    bool decline(PlayerId player, PlayerId challenger);
+
+    // A challenge is told to the player it names only so often, and a challenger tells only a few a minute.
+    bool mayTell(PlayerId challenger, PlayerId named, Time now);
+    // Searching lately, or in a match that is on, and not gone since.
+    bool present(PlayerId player, Time now) const;
 
 private:
     struct Wait {
@@ -59,11 +87,20 @@ private:
         Time since;
     };
 
+    struct Told {
+        PlayerId challenger;
+        PlayerId named;
+        Time at;
+    };
+
     EarlyMatch make(PlayerId waiting, PlayerId finder, const std::string& word);
     void forget(PlayerId player, Time now);
+    std::optional<EarlyMatch> endPresent(PlayerId player, std::optional<std::int64_t> matchId);
 
     mutable std::mutex mutex_;
     std::vector<Wait> waiting_;  // oldest first
+    std::map<PlayerId, Time> searched_;
+    std::deque<Told> told_;  // oldest first
     std::map<std::int64_t, EarlyMatch> matches_;
     std::map<PlayerId, std::int64_t> lastMatch_;
     std::int64_t lastId_ = 0;

@@ -87,7 +87,10 @@ Json lobbyFriends(const Call& call) {
     call.store.players().markSeen(call.caller, call.now);
     Json rows = Json::array();
     for (const Player& player : friendsByLastSeen(call)) {
-        rows.push_back(friendRow(player, call.live.roster.online(player.id)));
+        // The earliest generation's lobby has no chat connection, but its players are there all the same.
+        const bool online =
+            call.live.roster.online(player.id) || call.live.early.present(player.id, call.now);
+        rows.push_back(friendRow(player, online));
     }
     return {{"midata", Json::array({publicRow(call.store.players().get(call.caller))})},
             {"data", rows},

@@ -48,6 +48,20 @@ Json made(const Call& call, const std::optional<EarlyMatch>& match) {
     return found(call, *match);
 }
 
+void tell(const Call& call, PlayerId player, std::string payload) {
+    call.postman.tell(player, std::move(payload));
+}
+
+// What the named friend's lobby needs to show the challenge and to answer it.
+std::string challengeNotice(const Call& call, const std::string& token) {
+    const Player challenger = call.store.players().get(call.caller);
+    return common::formatQuery({{"tipo", std::to_string(static_cast<int>(EarlyNotice::Challenged))},
+                                {"idjugador", std::to_string(playerNumber(call.caller))},
+                                {"pushtoken", token},
+                                {"nombre", challenger.name},
+                                {"idlogueo", loginId(call.caller)}});
+}
+
 PlayerId named(const Call& call, Asks request) {
     const PlayerId other = call.params.playerByNumber("idjugador2").value();
     if (other == call.caller) Params::reject("idjugador2");
@@ -80,8 +94,19 @@ Json earlySearch(const Call& call) {
         call.params.choice<Asks>("solicitud", {{"buscapartida", Asks::Search}, {"revancha", Asks::Rematch}});
     const auto kind = call.params.choice<Kind>("tipo", {{"1", Kind::Anyone}, {"2", Kind::Named}});
     const std::string word = pickWord(call);
-    if (kind == Kind::Named)
-        return made(call, call.live.early.ask(call.caller, named(call, request), word, call.now));
+    // A search comes from the lobby, so a match of the caller's that was still on has been left.
+    if (const auto left = call.live.early.leave(call.caller))
+        tell(call, left->opponentOf(call.caller), leftNotice(*left));
+    if (kind == Kind::Named) {
+        const PlayerId other = named(call, request);
+        const auto match = call.live.early.ask(call.caller, other, word, call.now);
+        // A rematch is asked for on both sides of the same result, so it needs no telling.
+        if (!match && request == Asks::Search &&
+            !call.store.relations().has(other, Relation::Silenced, call.caller) &&
+            call.live.early.mayTell(call.caller, other, call.now))
+            tell(call, other, challengeNotice(call, token));
+        return made(call, match);
+    }
 
     const Roster& roster = call.live.roster;
     const auto apart = [&roster](PlayerId one, PlayerId other) { return roster.blocks(one, other); };
@@ -102,6 +127,27 @@ Json earlyMove(const Call& call) {
                                            {"idpartida", std::to_string(matchId)},
                                            {"letrasencontradas", std::to_string(foundTiles)},
                                            {"totalaencontrar", std::to_string(total)}}));
+    return success();
+}
+
+Json earlyLeave(const Call& call) {
+    if (const auto matchId = call.params.optionalInteger("idpartida")) {
+        const auto match = call.live.early.leave(call.caller, *matchId);
+        if (!match) throw Refusal(Status::Conflict, "no match of yours is on under that number");
+        tell(call, match->opponentOf(call.caller), leftNotice(*match));
+        return success();
+    }
+    tellDeparture(call.caller, call.live.early.depart(call.caller),
+                  [&call](PlayerId player, std::string payload) { tell(call, player, std::move(payload)); });
+    return success();
+}
+
+Json earlyDecline(const Call& call) {
+    const auto challenger = call.params.playerByNumber("idjugador2");
+    if (!challenger) Params::reject("idjugador2");
+    if (!call.live.early.decline(call.caller, *challenger))
+        throw Refusal(Status::NotFound, "nobody waits for you under that number");
+    tell(call, *challenger, turnedDownNotice(call.caller));
     return success();
 }
 

@@ -9,5 +9,9 @@ namespace server {
 // At random, with a friend, or a rematch; or, given a match's number, that match again.
 Json earlySearch(const Call& call);
 Json earlyMove(const Call& call);
+// With a match's number, the player leaves that match; without, he leaves this generation's lobby.
+Json earlyLeave(const Call& call);
+// Turns down a friend's challenge.
+Json earlyDecline(const Call& call);
 
 }  // namespace server

@@ -59,6 +59,8 @@ constexpr Scripts::Script kTable[] = {
     {Post, "versus/partidamanager.php", "idjugador", searchMatch},
     {Get, "versus/partidamanager.php", "idjugador", earlySearch, true},
     {Get, "versus/avisopartida.php", "idjugador", earlyMove, true},
+    {Get, "versus/dejapartida.php", "idjugador", earlyLeave, true},
+    {Get, "versus/rechazapartida.php", "idjugador", earlyDecline, true},
     {Post, "versus/purgepartida.php", "idjugador", withdrawSearch},
     {Post, "getpalabra.php", "", matchWord},
     {Post, "versus/getganadosyperdidos.php", "id1", winsAndLosses},

@@ -180,6 +180,79 @@ TEST(PrimerLobby, APushThatAnnouncesAMatchFetchesItAndMovesWithoutOneAreIgnored)
     EXPECT_FALSE(ana.sees("99/4"));
 }
 
+TEST(PrimerLobby, TheServerHearsWhenThePlayerLeavesAndAnOpponentWhoLeavesGivesTheMatch) {
+    constexpr const char* kDejar = "dejapartida.php";
+    Jugadora ana;
+    json partida = json::parse(encuentro());
+    partida["idpartida"] = 5;
+    ana.web.answer(kPartidas, partida.dump());
+    ana.open("lobby");
+    ana.waitFor("Tu Turno");
+    ana.recibe({{"tipo", "30"}, {"idpartida", "6"}});
+    EXPECT_FALSE(ana.seesPart("Ganaste la Partida por Abandono")) << "another match";
+    ana.recibe({{"tipo", "30"}, {"idpartida", "5"}});
+    EXPECT_TRUE(ana.seesPart("Ganaste la Partida por Abandono"));
+    ana.press("Entendido!");
+    ana.waitFor("GANADOR");
+    EXPECT_FALSE(ana.sees("Jugar Revancha?"));
+    EXPECT_EQ(ana.web.count(kDejar), 0);
+
+    ana.press("play.png");
+    ana.press("Oponente Aleatorio");
+    ana.waitFor("Tu Turno");
+    ana.back();
+    ana.waitFor("Oponente Aleatorio");
+    EXPECT_FALSE(ana.sees("Salir del Juego")) << "the menu beneath is not on show";
+    EXPECT_THAT(ana.web.last(kDejar).url, EndsWith("/versus/dejapartida.php?idjugador=11&idpartida=5"));
+    ana.press("btncerrar.png");
+    ana.waitFor("modosolitario.png");
+    EXPECT_THAT(ana.web.last(kDejar).url, EndsWith("/versus/dejapartida.php?idjugador=11"));
+}
+
+TEST(PrimerLobby, AFriendsChallengeIsTakenOrTurnedDownAndARefusalEndsTheWait) {
+    constexpr const char* kRechazar = "rechazapartida.php";
+    const platform::PushPayload reto{
+        {"tipo", "3"}, {"idjugador", "22"}, {"pushtoken", "t-b"}, {"nombre", "Beto"}, {"idlogueo", "b2"}};
+    Jugadora ana;
+    ana.vaAlMenu();
+    ana.recibe({{"tipo", "3"}, {"nombre", "Nadie"}});
+    EXPECT_FALSE(ana.seesPart("TE HA INVITADO")) << "a challenge from nobody";
+    ana.recibe(reto);
+    ana.waitAndPress("Ahora No");
+    EXPECT_THAT(ana.web.last(kRechazar).url,
+                EndsWith("/versus/rechazapartida.php?idjugador=11&idjugador2=22"));
+
+    // Unanswered, it is turned down once it has had its time.
+    ana.recibe(reto);
+    ana.wait(6s);
+    EXPECT_FALSE(ana.seesPart("TE HA INVITADO"));
+    EXPECT_EQ(ana.web.count(kRechazar), 1);
+    ana.wait(9s);
+    EXPECT_EQ(ana.web.count(kRechazar), 2);
+
+    ana.web.hold(kPartidas);
+    ana.recibe(reto);
+    EXPECT_TRUE(ana.sees("Beto, TE HA INVITADO A JUGAR!"));
+    ana.waitAndPress("Entrar");
+    ana.waitFor("Esperando a que tu oponente acepte la partida");
+    EXPECT_THAT(ana.web.last(kPartidas).url,
+                EndsWith("?idjugador=11&tipo=2&idjugador2=22&jugadortoken2=t%2Db&categoria=1"
+                         "&solicitud=buscapartida&jugadortoken=t%3Aa&palabra=PALABRA"));
+    ana.recibe({{"tipo", "4"}, {"idjugador", "23"}});
+    EXPECT_TRUE(ana.sees("Esperando a que tu oponente acepte la partida")) << "another friend's refusal";
+    ana.recibe({{"tipo", "4"}, {"idjugador", "22"}});
+    EXPECT_TRUE(ana.sees("No Puedo!"));
+    EXPECT_TRUE(ana.sees("Oponente Aleatorio"));
+
+    // In a match, a challenge is turned down at once.
+    ana.web.release(kPartidas, {.body = encuentro()});
+    ana.waitFor("Tu Turno");
+    ana.web.forgetRequests();
+    ana.recibe(reto);
+    EXPECT_FALSE(ana.seesPart("TE HA INVITADO"));
+    EXPECT_EQ(ana.web.count(kRechazar), 1);
+}
+
 TEST(PrimerLobby, TheHintIsPaidForOnceAMatch) {
     Jugadora ana;
     ana.app().Game.pistas = 1;
