@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <tuple>
@@ -24,7 +26,6 @@ struct Form {
     std::size_t aboutKiB;  // of the whole file
 };
 
-constexpr int kGeografia = 2;
 constexpr Form kForms[] = {
     {1, 1, 80, 290, 162, 180, 41}, {2, 3, 80, 290, 315, 350, 69}, {3, 2, 220, 350, 144, 160, 48},
     {4, 2, 330, 440, 54, 60, 25},  {5, 1, 30, 280, 140, 155, 27}, {6, 1, 40, 410, 117, 130, 20},
@@ -53,6 +54,26 @@ bool mentions(std::string_view text, std::string_view answer) {
                                [&](const char* ending) { return keys.find(stem + ending) != keys.npos; });
 }
 
+// Words of a longer answer that say little alone: function words, titles, and the kinds of land and state and
+// the points of the compass that many answers share.
+bool saysLittle(std::string_view word) {
+    static const std::set<std::string, std::less<>> kWords = {
+        "DE",      "DEL",       "EL",     "LA",      "LOS",   "LAS",  "Y",          "E",
+        "SAN",     "SANTO",     "SANTA",  "SOR",     "SRI",   "ISLA", "ISLAS",      "REINO",
+        "IMPERIO", "REPUBLICA", "ESTADO", "ESTADOS", "NORTE", "SUR",  "OCCIDENTAL", "ORIENTAL"};
+    const std::string keys = keysOf(word);
+    return kWords.contains(std::string_view(keys).substr(1, keys.size() - 2));
+}
+
+// The scroll hint masks the answer only as the round spells it, in upper case: a definition that writes the
+// answer otherwise, or a telling word of a longer one, shows it there.
+std::vector<std::string> giveaways(const std::string& answer) {
+    std::vector<std::string> words{answer};
+    const std::vector<std::string> pieces = split(answer, ' ');
+    if (pieces.size() > 1) std::ranges::copy_if(pieces, std::back_inserter(words), std::not_fn(saysLittle));
+    return words;
+}
+
 // The sentence ends in a known abbreviation, or what follows it does not start a new one.
 bool clueIsCutShort(const std::string& definition) {
     static const std::regex kAbbreviation(R"(( |\()(a|d|p|ej|EE|Sr|Sra|Dr|Dra|St|Jr)\.$)");
@@ -75,10 +96,8 @@ void checkDefinition(const EntradaPalabra& entry, const Form& form) {
     EXPECT_LE(entry.definicion.size(), form.longestDefinition);
     EXPECT_FALSE(clueIsCutShort(entry.definicion));
 
-    // A country's definition ends with its capital, which may bear its name.
-    const std::string shown =
-        form.categoria == kGeografia ? primeraFrase(entry.definicion) : entry.definicion;
-    EXPECT_FALSE(mentions(shown, entry.respuesta)) << "It gives the answer away";
+    for (const std::string& word : giveaways(entry.respuesta))
+        EXPECT_FALSE(mentions(entry.definicion, word)) << "It gives the answer away: " << word;
 }
 
 void checkList(const std::vector<EntradaPalabra>& entries, const Form& form) {
@@ -99,6 +118,27 @@ TEST(WordLists, EveryEntryKeepsToItsListsForm) {
     const Palabras palabras(WORDS_FOLDER);
     for (const Form& form : kForms) checkList(palabras.lista(form.categoria), form);
     EXPECT_TRUE(palabras.lista(10).empty());
+}
+
+// The check itself: a definition gives the answer away in any case and spelling, whole words only.
+TEST(WordLists, AGiveawayIsFoundInAnyCaseAndSpelling) {
+    const auto givesAway = [](const std::string& answer, std::string_view definition) {
+        return std::ranges::any_of(giveaways(answer),
+                                   [&](const std::string& word) { return mentions(definition, word); });
+    };
+    for (const auto& [answer, definition, expected] : {
+             std::tuple{"México", "Su capital es Ciudad de México.", true},
+             {"México", "Su capital es CIUDAD DE MEXICO.", true},
+             {"Rus de Kiev", "Su capital era Kiev.", true},
+             {"Nueva Francia", "Sus colonos venían de Francia.", true},
+             {"Voz pasiva", "Se prefiere la pasiva refleja.", true},
+             {"Tiburón", "Hay tiburones en el lago.", true},
+             {"Reino de León", "Antiguo reino del noroeste, del año 910.", false},
+             {"El Salvador", "El país más pequeño del istmo.", false},
+             {"Perú", "Plato peruano de pescado.", false},
+         }) {
+        EXPECT_EQ(givesAway(answer, definition), expected) << answer << ": " << definition;
+    }
 }
 
 // A list teaches as much as it should: neither thin definitions nor a swollen one that crowds the screens.
