@@ -67,5 +67,27 @@ TEST(Decoder, AGuessCanBeForgottenButWhatIsWantedCannot) {
     EXPECT_LE(made, 3);
 }
 
+// A frame that can wait no longer waits for all that it asked for at once, and for no guess.
+TEST(Decoder, AwaitsEverythingWantedButNoGuess) {
+    Decoder decoder;
+    std::latch release(1);
+    for (const std::string key : {"first", "second", "third", "fourth", "fifth"})
+        decoder.start(key, 1, [] { return std::optional(bitmapOf(2)); });
+    // Last, so that even a single reader is free for what is wanted.
+    decoder.start(
+        "guess", 1,
+        [&] {
+            release.wait();
+            return std::optional(bitmapOf(1));
+        },
+        true);
+
+    decoder.awaitWanted();
+    for (const std::string key : {"first", "second", "third", "fourth", "fifth"})
+        EXPECT_TRUE(decoder.take(key)) << key;
+    EXPECT_FALSE(decoder.take("guess"));
+    release.count_down();
+}
+
 }  // namespace
 }  // namespace platform::detail

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "monkey/garble.hpp"
+#include "monkey/patience.hpp"
 
 namespace monkey {
 namespace {
@@ -67,7 +68,11 @@ WebEvent BadLine::exchange(platform::WebRequest request) {
     request.progress = false;
     request.timeout = 60s;  // a busy machine must not add faults of its own
     network_->send(std::move(request), [&reply](const WebEvent& event) { reply = event; });
-    for (network_->poll(); !reply; network_->poll()) std::this_thread::sleep_for(50us);
+    const Patience patience("the web server's reply");
+    for (network_->poll(); !reply; network_->poll()) {
+        patience.check();
+        std::this_thread::sleep_for(50us);
+    }
     return *reply;
 }
 

@@ -7,10 +7,13 @@
 
 #include <netinet/in.h>
 #include <sodium.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include "app/juego.hpp"
 #include "common/chat_line.hpp"
+#include "monkey/patience.hpp"
 #include "pilot/errands.hpp"
 #include "platform/platform.hpp"
 
@@ -41,10 +44,12 @@ std::uint64_t seedTheServersDraws(std::uint64_t seed) {
 }
 
 // Gives whether it had anything to wait for.
-bool drain(auto& link) {
+bool drain(auto& link, std::string_view what) {
+    const Patience patience(what);
     bool waited = link.busy();
     for (link.poll(); link.busy(); link.poll()) {
         waited = true;
+        patience.check();
         std::this_thread::sleep_for(50us);
     }
     return waited;
@@ -130,7 +135,8 @@ bool World::anyBusy() const {
 }
 
 void World::settle() {
-    for (bool active = true; active;) {
+    const Patience patience("the games and the server to fall quiet");
+    for (bool active = true; active; patience.check()) {
         active = false;
         for (Phone& phone : phones) active |= exchange(phone);
     }
@@ -140,11 +146,11 @@ void World::settle() {
 bool World::exchange(Phone& phone) {
     if (phone.suspended()) return false;
     platform::Platform& platform = phone.platform();
-    const bool requested = drain(*platform.web);
+    const bool requested = drain(*platform.web, "the web server");
     if (requested) letTheRelayCatchUp();
-    const bool chatted = drain(*platform.chat);
-    const bool roomed = drain(*platform.rooms);
-    return drain(*platform.push) || roomed || chatted || requested || platform.busy();
+    const bool chatted = drain(*platform.chat, "the chat");
+    const bool roomed = drain(*platform.rooms, "the room service");
+    return drain(*platform.push, "the push link") || roomed || chatted || requested || platform.busy();
 }
 
 // A request may leave the relay a notice to send. The relay takes its work in order, so once it has turned a
@@ -154,6 +160,9 @@ void World::letTheRelayCatchUp() const {
         .sin_family = AF_INET, .sin_port = htons(server.chatPort()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     const std::string ping = common::formatChatLine(common::ChatVerb::Ping);
     const int stranger = ::socket(AF_INET, SOCK_STREAM, 0);
+    const timeval patience{.tv_sec = Patience::kLongest.count(), .tv_usec = 0};
+    ::setsockopt(stranger, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ::setsockopt(stranger, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     char answer = 0;
     const bool heard = ::connect(stranger, reinterpret_cast<const sockaddr*>(&relay), sizeof relay) == 0 &&
                        ::write(stranger, ping.data(), ping.size()) > 0 && ::read(stranger, &answer, 1) > 0;

@@ -69,6 +69,14 @@ void Decoder::awaitProgress() {
     done_.wait(lock, [&] { return finished_ != finished || (waiting_.empty() && working_ == 0); });
 }
 
+void Decoder::awaitWanted() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] {
+        return std::ranges::none_of(
+            jobs_, [](const auto& entry) { return !entry.second.ahead && !entry.second.done; });
+    });
+}
+
 void Decoder::forgetUnclaimed() {
     const std::scoped_lock lock(mutex_);
     for (auto& [key, job] : jobs_) job.frames += job.done ? 1 : 0;

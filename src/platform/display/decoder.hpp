@@ -36,6 +36,8 @@ public:
     void forgetGuess(const std::string& key);
     // Waits until one more piece of work is done, or there is none left to do.
     void awaitProgress();
+    // Waits until every piece of work that was not only a guess is done.
+    void awaitWanted();
     // Once a frame: lets go of what has waited for some seconds without being taken.
     void forgetUnclaimed();
 

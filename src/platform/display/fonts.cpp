@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 
 #include <SDL_ttf.h>
 
@@ -44,48 +45,92 @@ double alignment(Align align) {
 
 }  // namespace
 
+namespace {
+
+// FreeType's library is one for the process, and opening or closing a face of it, or the library itself, is
+// not safe from two threads at once. Drawing with a face of one's own is.
+std::mutex& libraryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+}  // namespace
+
+// Keeps the library open for as long as it stands.
+class Library {
+public:
+    Library() {
+        const std::scoped_lock lock(libraryLock());
+        TTF_Init();
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() {
+        const std::scoped_lock lock(libraryLock());
+        TTF_Quit();
+    }
+};
+
 // Measures in pixels.
 class Face {
 public:
-    explicit Face(TTF_Font* font) : font_(font, TTF_CloseFont) {
+    // Null when the bytes are no font.
+    static std::unique_ptr<Face> open(std::shared_ptr<const std::string> bytes, int points) {
+        const std::scoped_lock lock(libraryLock());
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        TTF_Font* font = TTF_OpenFontDPIRW(stream, 1, points, kDotsPerInch, kDotsPerInch);
+        if (!font) return nullptr;
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+        return std::unique_ptr<Face>(new Face(font, std::move(bytes), points));
     }
+
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+    ~Face() {
+        const std::scoped_lock lock(libraryLock());
+        TTF_CloseFont(font_);
+    }
+
+    // What opens the same font at the same size, on another thread.
+    std::pair<std::shared_ptr<const std::string>, int> source() const { return {bytes_, points_}; }
 
     int width(const std::string& text) const {
         int width = 0;
-        TTF_SizeUTF8(font_.get(), text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(font_, text.c_str(), &width, nullptr);
         return width;
     }
 
     int capitalHeight() const { return top(U'H'); }
 
     void draw(const std::string& text, Bitmap& target, int left, int baseline) const {
-        const SurfacePtr surface(TTF_RenderUTF8_Blended(font_.get(), text.c_str(), {255, 255, 255, 255}));
+        const SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255}));
         if (!surface) return;
         // A tall accent pushes the baseline down the surface.
-        int ascent = TTF_FontAscent(font_.get());
+        int ascent = TTF_FontAscent(font_);
         for (const char32_t character : common::decode(text)) ascent = std::max(ascent, top(character));
         addCoverage(target, *surface, left, baseline - ascent);
     }
 
 private:
+    Face(TTF_Font* font, std::shared_ptr<const std::string> bytes, int points)
+        : font_(font), bytes_(std::move(bytes)), points_(points) {}
+
     int top(char32_t character) const {
         int top = 0;
-        TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, &top, nullptr);
+        TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, &top, nullptr);
         return top;
     }
 
-    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
+    TTF_Font* font_;
+    std::shared_ptr<const std::string> bytes_;  // which the font reads as long as it is open
+    int points_;
 };
 
 Fonts::Fonts(const Files& files, Console& console, double density)
-    : files_(files), console_(console), density_(density) {
-    TTF_Init();
-}
+    : files_(files), console_(console), density_(density), library_(std::make_shared<Library>()) {}
 
 Fonts::~Fonts() {
     faces_.clear();
-    TTF_Quit();
 }
 
 const Face* Fonts::face(const std::string& font, double size) {
@@ -94,21 +139,18 @@ const Face* Fonts::face(const std::string& font, double size) {
         std::max(1, static_cast<int>(std::lround(size * source.factor * density_ * kPointsPerPixel)));
     const auto [entry, isNew] = faces_.try_emplace({source.file, points});
     if (isNew) {
-        const std::string& bytes = fileBytes(source.file);
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (TTF_Font* opened = TTF_OpenFontDPIRW(stream, 1, points, kDotsPerInch, kDotsPerInch)) {
-            entry->second = std::make_unique<Face>(opened);
-        } else {
-            console_.reportMissing(std::string(source.file));
-        }
+        entry->second = Face::open(fileBytes(source.file), points);
+        if (!entry->second) console_.reportMissing(std::string(source.file));
     }
     return entry->second.get();
 }
 
 // Read once, and shared by every size: a face opened on the file would seek and read it for each glyph.
-const std::string& Fonts::fileBytes(std::string_view file) {
+std::shared_ptr<const std::string> Fonts::fileBytes(std::string_view file) {
     const auto [entry, isNew] = fileBytes_.try_emplace(file);
-    if (isNew) entry->second = files_.read(file, Folder::Resources).value_or("");
+    if (isNew)
+        entry->second =
+            std::make_shared<const std::string>(files_.read(file, Folder::Resources).value_or(""));
     return entry->second;
 }
 
@@ -161,20 +203,34 @@ int Fonts::margin(const TextLayout& layout) const {
     return static_cast<int>(layout.lineHeight * density_ / 4) + 1;
 }
 
-Bitmap Fonts::blank(const TextLayout& layout) const {
-    const int border = margin(layout);
-    return blankBitmap(pixels(layout.ink.width()) + 2 * border, pixels(layout.ink.height()) + 2 * border);
-}
-
-void Fonts::inkLine(const TextLayout& layout, std::size_t line, Bitmap& target) const {
-    if (!layout.face) return;
-    const TextLayout::Line& inked = layout.lines.at(line);
-    const int border = margin(layout);
-    // Capitals sit in the middle of their line, whatever ascent the font claims.
-    const double middle = layout.lineHeight * (static_cast<double>(line) + 0.5);
-    const int left = pixels((layout.ink.width() - inked.width) * alignment(layout.align));
-    const int baseline = pixels(middle) + layout.face->capitalHeight() / 2;
-    layout.face->draw(inked.text, target, border + left, border + baseline);
+// The work holds all that it reads, so that it may outlive the fonts and the display that asked for it.
+std::function<std::optional<Bitmap>()> Fonts::inking(std::shared_ptr<const TextLayout> layout) const {
+    const int border = margin(*layout);
+    const auto pixels = [this](double units) { return this->pixels(units); };
+    Bitmap blank{.width = pixels(layout->ink.width()) + 2 * border,
+                 .height = pixels(layout->ink.height()) + 2 * border};
+    std::vector<std::pair<int, double>> lines;  // where each line starts, and its middle, in pixels and units
+    for (const TextLayout::Line& line : layout->lines) {
+        lines.emplace_back(border + pixels((layout->ink.width() - line.width) * alignment(layout->align)), 0);
+    }
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        lines[line].second = layout->lineHeight * (static_cast<double>(line) + 0.5) * density_;
+    }
+    auto source =
+        layout->face ? layout->face->source() : std::pair<std::shared_ptr<const std::string>, int>{};
+    return [layout = std::move(layout), source = std::move(source), lines = std::move(lines), blank, border,
+            library = library_]() -> std::optional<Bitmap> {
+        Bitmap target = blankBitmap(blank.width, blank.height);
+        const std::unique_ptr<Face> face = source.first ? Face::open(source.first, source.second) : nullptr;
+        if (!face) return target;
+        // Capitals sit in the middle of their line, whatever ascent the font claims.
+        const int halfCapital = face->capitalHeight() / 2;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const int baseline = border + static_cast<int>(std::lround(lines[line].second)) + halfCapital;
+            face->draw(layout->lines[line].text, target, lines[line].first, baseline);
+        }
+        return target;
+    };
 }
 
 int Fonts::pixels(double units) const {

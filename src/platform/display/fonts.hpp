@@ -1,8 +1,10 @@
 // Breaks texts into lines, and draws them at the screen's real density.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,8 @@ namespace platform::detail {
 
 // One font at one size.
 class Face;
+// Holds the font library open.
+class Library;
 
 struct TextLayout {
     struct Line {
@@ -39,22 +43,22 @@ public:
 
     TextLayout layOut(const TextDesc& desc);
 
-    // The lines in white, with `margin` pixels all around for accents and flourishes: first a blank bitmap
-    // of the right size, then each line into it, so that a long text can be inked over several frames.
-    Bitmap blank(const TextLayout& layout) const;
-    void inkLine(const TextLayout& layout, std::size_t line, Bitmap& target) const;
+    // The work that inks the lines in white, with `margin` pixels all around for accents and flourishes. It
+    // may run on another thread, with a face of its own, and outlive these fonts.
+    std::function<std::optional<Bitmap>()> inking(std::shared_ptr<const TextLayout> layout) const;
     int margin(const TextLayout& layout) const;
 
 private:
     const Face* face(const std::string& font, double size);
     TextLayout layOutAt(const TextDesc& desc, double size);
-    const std::string& fileBytes(std::string_view file);
+    std::shared_ptr<const std::string> fileBytes(std::string_view file);
     int pixels(double units) const;
 
     const Files& files_;
     Console& console_;
     double density_;
-    std::map<std::string_view, std::string> fileBytes_;  // outlives the faces that read it
+    std::shared_ptr<Library> library_;
+    std::map<std::string_view, std::shared_ptr<const std::string>> fileBytes_;
     std::map<std::pair<std::string_view, int>, std::unique_ptr<Face>> faces_;
 };
 

@@ -158,9 +158,9 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &buffer_);
 }
 
-FrameStats Renderer::batch(bool hurried) {
+FrameStats Renderer::batch() {
     const auto start = std::chrono::steady_clock::now();
-    textures_.beginFrame(hurried);
+    textures_.beginFrame();
     // The driver is slow to compile its first shader: let it, while the first pictures are being decoded.
     programFor(kTextured);
     batcher_.build();
@@ -187,7 +187,7 @@ FrameStats Renderer::draw(Size pixels, bool whole) {
     while (stats.pending > 0) {
         textures_.awaitReading();
         const double batchedBefore = stats.batchMillis;
-        stats = batch(false);
+        stats = batch();
         stats.batchMillis += batchedBefore;
         textures_.upload();
     }

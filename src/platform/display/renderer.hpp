@@ -17,8 +17,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // A hurried batch leaves some new texts for the next.
-    FrameStats batch(bool hurried = true);
+    // Turns the display into batches; what is still being read or inked is left out, and counted.
+    FrameStats batch();
     // Draws the frame, unless some of its pictures are still being read: then the last frame stays a
     // little longer, rather than showing the screen with holes. `whole` waits for them instead.
     FrameStats draw(Size pixels, bool whole = false);

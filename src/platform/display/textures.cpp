@@ -12,7 +12,6 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
 constexpr std::size_t kBudget = std::size_t{8} << 20;
-constexpr std::chrono::microseconds kInkingPerFrame{400};
 
 void makeTexture(GLuint texture, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -145,33 +144,25 @@ void Textures::deleteTexture(unsigned texture) {
     glDeleteTextures(1, &texture);
 }
 
+// Texts are inked on the readers' threads too, so that a screen full of new ones, or a long one, costs the
+// frame nothing: the job holds the layout, whose address is the key, until it is taken or forgotten.
 Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     if (const auto found = texts_.find(layout.get()); found != texts_.end()) return found->second.region;
-    auto [inking, isNew] = inking_.try_emplace(layout.get());
-    if (isNew) inking->second = {layout, fonts_.blank(*layout)};
-    // A screen full of new texts, or a long one, is inked a line at a time over a few frames, so that none
-    // of them runs late.
-    for (std::size_t& line = inking->second.nextLine; line < layout->lines.size(); ++line) {
-        if (hurried_ && inkedThisFrame_ > 0 &&
-            std::chrono::steady_clock::now() - frameStart_ > kInkingPerFrame) {
-            ++pendingThisFrame_;
-            return {};
-        }
-        ++inkedThisFrame_;
-        fonts_.inkLine(*layout, line, inking->second.bitmap);
+    const std::string job = "text:" + std::to_string(reinterpret_cast<std::uintptr_t>(layout.get()));
+    Decoder::Result inked = decoder_.take(job);
+    if (!inked) {
+        decoder_.start(job, layout->ink.width() * layout->ink.height(), fonts_.inking(layout));
+        ++pendingThisFrame_;
+        return {};
     }
-    Bitmap& bitmap = inking->second.bitmap;
+    Bitmap bitmap = std::move(inked->value());
     const Size pixels{bitmap.width, bitmap.height};
     const Region region{.texture = newTexture(std::move(bitmap)), .pixels = pixels};
     texts_.emplace(layout.get(), TextEntry{layout, region});
-    inking_.erase(inking);
     return region;
 }
 
-void Textures::beginFrame(bool hurried) {
-    hurried_ = hurried;
-    frameStart_ = std::chrono::steady_clock::now();
-    inkedThisFrame_ = 0;
+void Textures::beginFrame() {
     pendingThisFrame_ = 0;
 }
 
@@ -191,7 +182,6 @@ void Textures::read(const std::string& job, const Picture& picture, Variant vari
 
 void Textures::endFrame() {
     decoder_.forgetUnclaimed();
-    std::erase_if(inking_, [](const auto& entry) { return entry.second.layout.use_count() == 1; });
     std::erase_if(texts_, [this](const auto& entry) {
         const bool orphan = entry.second.layout.use_count() == 1;
         if (orphan) deleteTexture(entry.second.region.texture);

@@ -1,7 +1,6 @@
 // The pictures and texts that are on the graphics card, made when first drawn.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,8 +31,8 @@ struct Variant {
 // Small pictures share pages, so that a shower of them is one draw call. Large ones have a texture each,
 // and the longest unused go when they outgrow their budget. The GL context must be current.
 //
-// A picture is read on another thread: until its pixels are ready, it is an empty region, and counted
-// as pending. So is a text when a hurried frame has inked its share already. The pixels reach the
+// A picture is read, and a text inked, on another thread: until its pixels are ready, it is an empty region,
+// and counted as pending. The pixels reach the
 // graphics card only in `upload`, which the drawing calls first.
 class Textures {
 public:
@@ -47,11 +46,11 @@ public:
     void readAhead(const Picture& picture, Variant variant);
     Region text(const std::shared_ptr<const TextLayout>& layout);
 
-    void beginFrame(bool hurried);
+    void beginFrame();
     void endFrame();
     void upload();
-    // Waits for one more picture to be read, if any is being read.
-    void awaitReading() { decoder_.awaitProgress(); }
+    // Waits for every picture and text that was asked for to be read or inked.
+    void awaitReading() { decoder_.awaitWanted(); }
     int count() const;
     int pendingThisFrame() const { return pendingThisFrame_; }
 
@@ -65,12 +64,6 @@ private:
         // Also keeps the address, which is the key, from being used again.
         std::shared_ptr<const TextLayout> layout;
         Region region;
-    };
-    // A text whose lines are being inked, over as many frames as it takes.
-    struct Inking {
-        std::shared_ptr<const TextLayout> layout;
-        Bitmap bitmap;
-        std::size_t nextLine = 0;
     };
     struct Page {
         unsigned texture = 0;
@@ -100,14 +93,10 @@ private:
     const Fonts& fonts_;
     std::map<PictureKey, PictureEntry> loaded_;
     std::unordered_map<const TextLayout*, TextEntry> texts_;
-    std::unordered_map<const TextLayout*, Inking> inking_;
     std::vector<Page> pages_;
     std::vector<Upload> uploads_;
     Decoder decoder_;
     int pendingThisFrame_ = 0;
-    int inkedThisFrame_ = 0;
-    bool hurried_ = true;
-    std::chrono::steady_clock::time_point frameStart_;
     std::shared_ptr<Textures*> self_ = std::make_shared<Textures*>(this);
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;

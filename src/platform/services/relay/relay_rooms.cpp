@@ -19,8 +19,10 @@ void RelayRooms::poll() {
     }
 }
 
+// While the ticket is on its way the web client carries it, and it alone knows when the reply is due: a line
+// that holds replies back until its clock moves would otherwise be waited on for ever.
 bool RelayRooms::busy() const {
-    return stay_ && (!stay_->open || stay_->link.busy());
+    return stay_ && stay_->open && stay_->link.busy();
 }
 
 // Without a cookie the ticket is refused, and so the link ends before it has begun.

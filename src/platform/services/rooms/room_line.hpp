@@ -22,7 +22,8 @@ public:
     // The lines read since the last take, oldest first. A connection that could not be made, or that has
     // ended, ends them with a REFUSED line; the next send opens another.
     virtual std::vector<common::ChatLine> take() = 0;
-    // Whether an answer is on its way.
+    // Whether an answer is on its way over the open connection. The ticket that opens it is the web client's
+    // business, as the chat's is.
     virtual bool busy() const = 0;
 };
 
