@@ -13,7 +13,7 @@ namespace asio = boost::asio;
 using namespace std::chrono_literals;
 using common::ChatVerb, common::RoomCall;
 
-constexpr auto kBetweenPings = 20ms;
+constexpr auto kBetweenPings = 100ms;  // well inside the allowance of a connection
 
 }  // namespace
 
@@ -77,11 +77,13 @@ void RoomChurn::read(Client& client) {
     });
 }
 
-// Leaves the room it is in, or joins the next of its own.
+// Leaves the room it is in, or joins the next of its own, in as few bytes as the service reads, so that
+// the relay's allowance for a connection lets the calls through.
 void RoomChurn::sendCall(Client& client) {
     const std::string& room = client.rooms[(client.calls / 2) % client.rooms.size()];
-    const RoomCall call = client.calls++ % 2 == 0 ? RoomCall::Join : RoomCall::Leave;
-    asio::write(client.socket, asio::buffer(common::formatRoomRequest({.call = call, .room = {.id = room}})));
+    const char* const call = client.calls++ % 2 == 0 ? "join" : "leave";
+    asio::write(client.socket,
+                asio::buffer(fmt::format("ROOM\t{}\t{{\"room\":{{\"id\":\"{}\"}}}}\n", call, room)));
 }
 
 void RoomChurn::ping() {
