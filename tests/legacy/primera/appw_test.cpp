@@ -100,6 +100,21 @@ TEST(Newlobby, ATakenNameGainsAnXAndBothPublishAndStartTheGame) {
     EXPECT_TRUE(ana.sees("problme404"));
 }
 
+TEST(Newlobby, WhenEveryTestNameIsTakenItConnectsUnderThePlayersOwnId) {
+    const Servicio salas = servicio();
+    std::vector<std::unique_ptr<Cliente>> okupas;
+    for (const std::string nombre : {"probador", "probadorX", "probadorXX"}) {
+        okupas.push_back(std::make_unique<Cliente>(salas));
+        okupas.back()->conecta(nombre);
+    }
+    Cliente ana(salas);
+    ana.app().Game.idusuario = "ana-7";
+    ana.abreLobbyDePrueba();
+    EXPECT_EQ(ana.timesLogged("connect 409"), 3);
+    EXPECT_EQ(ana.app().Game.usuario, "ana-7");
+    EXPECT_EQ(ana.timesLogged("connect 0"), 1);
+}
+
 TEST(Newlobby, GivesUpAfterThreeRefusals) {
     Cliente ana(servicio({"otras", "claves"}));
     ana.abreLobbyDePrueba();
