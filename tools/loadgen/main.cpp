@@ -57,22 +57,26 @@ void reportPeakMemory(pid_t process) {
     fmt::print("server: {} MB resident at its peak\n", kilobytes / 1024);
 }
 
-// Returns whether the honest player heard every answer.
+// Returns whether the honest players heard each other throughout.
 bool runRoomChurn(const Options& options) {
     const server::TemporaryFolder data;
-    const auto players = populate(data.path(), options.churners + 1, options.churners + 1);
+    const auto players = populate(data.path(), options.churners + 2, options.churners + 2);
     const server::ServerProcess process(data.path());
     WebClient web(process.httpPort());
     const server::Settings settings = server::loadSettings();
     RoomChurn churn(process.chatPort(), settings.connectKey, settings.roomKeys);
-    for (std::size_t player = 0; player + 1 < players.size(); ++player)
+    for (std::size_t player = 0; player + 2 < players.size(); ++player)
         churn.addChurner(players[player], web);
-    churn.addHonest(players.back(), web);
-    const Latencies latencies = churn.run(std::chrono::seconds(options.seconds), options.callsPerSecond);
-    fmt::print("rooms: {} players with {} rooms each, {} calls a second each; PING to PONG {} ({} pings)\n",
-               options.churners, RoomChurn::kRoomsEach, options.callsPerSecond, summary(latencies),
-               latencies.size());
-    return !latencies.empty();
+    for (std::size_t side = 1; side <= 2; ++side) churn.addHonest(players[players.size() - side], web);
+    const auto [pings, keepAlives] = churn.run(std::chrono::seconds(options.seconds), options.callsPerSecond);
+    const auto sentKeepAlives =
+        static_cast<std::size_t>(2 * RoomChurn::kKeepAlivesPerSecond * options.seconds);
+    fmt::print("rooms: {} players with {} rooms each, {} calls a second each\n", options.churners,
+               RoomChurn::kRoomsEach, options.callsPerSecond);
+    fmt::print("rooms: an honest PING to PONG {} ({} pings)\n", summary(pings), pings.size());
+    fmt::print("rooms: keep-alives in a match {} ({} of {})\n", summary(keepAlives), keepAlives.size(),
+               sentKeepAlives);
+    return !pings.empty() && keepAlives.size() == sentKeepAlives;
 }
 
 // Returns whether every line arrived.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/chat_line.hpp"
+#include "common/text.hpp"
 
 namespace loadgen {
 namespace {
@@ -13,6 +14,7 @@ namespace asio = boost::asio;
 using namespace std::chrono_literals;
 using common::ChatVerb, common::RoomCall;
 
+constexpr auto kBetweenKeepAlives = std::chrono::milliseconds(1000) / RoomChurn::kKeepAlivesPerSecond;
 constexpr auto kBetweenPings = 100ms;  // well inside the allowance of a connection
 
 }  // namespace
@@ -59,22 +61,39 @@ void RoomChurn::addChurner(const SignedIn& player, WebClient& web) {
 }
 
 void RoomChurn::addHonest(const SignedIn& player, WebClient& web) {
-    read(open(player, web, ChatVerb::Hello));
+    Client& client = open(player, web, ChatVerb::Hello);
+    client.chatId = server::chatId(player.id);
+    read(client);
 }
 
-// The honest player's pongs are timed, and all else is dropped.
+// The first honest player's pongs and both players' keep-alives are timed; all else is dropped.
 void RoomChurn::read(Client& client) {
     client.socket.async_read_some(asio::buffer(client.chunk), [this, &client](auto error, std::size_t bytes) {
         if (error) throw std::runtime_error("the relay dropped a player");
         client.lines.append({client.chunk.data(), bytes});
         while (const auto line = client.lines.takeLine()) {
-            if (honest_.empty() || &client != &honest_.front() || !pingSent_) continue;
+            if (client.chatId.empty()) continue;
             const auto heard = common::parseChatLine(*line);
-            if (heard && heard->verb == ChatVerb::Pong)
-                latencies_.push_back(Stopwatch::now() - *std::exchange(pingSent_, {}));
+            if (heard && heard->verb == ChatVerb::Pong && pingSent_) {
+                outcome_.pings.push_back(Stopwatch::now() - *std::exchange(pingSent_, {}));
+            } else if (heard && heard->verb == ChatVerb::Whispered) {
+                const Stopwatch::duration sentAt(
+                    common::parseInteger(line->substr(line->rfind('[') + 1)).value_or(0));
+                outcome_.keepAlives.push_back(Stopwatch::now().time_since_epoch() - sentAt);
+            }
         }
         read(client);
     });
+}
+
+// As two games in a match tell each other that they are still there.
+void RoomChurn::keepAlive() {
+    for (std::size_t side = 0; side < 2; ++side) {
+        const std::string text = fmt::format("]codigo[alive]roompartida[churn]enviado[{}",
+                                             Stopwatch::now().time_since_epoch().count());
+        asio::write(honest_.at(side).socket, asio::buffer(common::formatChatLine(
+                                                 ChatVerb::Whisper, {honest_.at(1 - side).chatId, text})));
+    }
 }
 
 // Leaves the room it is in, or joins the next of its own, in as few bytes as the service reads, so that
@@ -88,16 +107,17 @@ void RoomChurn::sendCall(Client& client) {
 
 void RoomChurn::ping() {
     pingSent_ = Stopwatch::now();
-    asio::write(honest_.front().socket, asio::buffer(common::formatChatLine(ChatVerb::Ping)));
+    asio::write(honest_.at(0).socket, asio::buffer(common::formatChatLine(ChatVerb::Ping)));
 }
 
-Latencies RoomChurn::run(std::chrono::seconds duration, int callsPerSecond) {
+ChurnOutcome RoomChurn::run(std::chrono::seconds duration, int callsPerSecond) {
     context_.poll();
     const auto start = Stopwatch::now();
     const auto end = start + duration;
     const double perSecond = static_cast<double>(churners_.size()) * callsPerSecond;
     std::size_t sent = 0;
     auto nextPing = start;
+    auto nextKeepAlive = start;
     while (Stopwatch::now() < end) {
         const std::chrono::duration<double> elapsed = Stopwatch::now() - start;
         const auto due = static_cast<std::size_t>(elapsed.count() * perSecond);
@@ -106,11 +126,15 @@ Latencies RoomChurn::run(std::chrono::seconds duration, int callsPerSecond) {
             ping();
             nextPing = Stopwatch::now() + kBetweenPings;
         }
+        if (Stopwatch::now() >= nextKeepAlive) {
+            keepAlive();
+            nextKeepAlive += kBetweenKeepAlives;
+        }
         context_.run_for(1ms);
     }
     const auto deadline = Stopwatch::now() + 60s;
     while (pingSent_ && Stopwatch::now() < deadline) context_.run_for(1ms);
-    return std::move(latencies_);
+    return std::move(outcome_);
 }
 
 }  // namespace loadgen

@@ -1,5 +1,5 @@
-// Players of the earliest generation who keep leaving and joining their rooms, beside one honest player
-// whose keep-alives are timed.
+// Players of the earliest generation who keep leaving and joining their rooms, beside two honest players
+// in a match, whose pings and keep-alives are timed.
 #pragma once
 
 #include <array>
@@ -17,25 +17,32 @@
 
 namespace loadgen {
 
+struct ChurnOutcome {
+    Latencies pings;       // the first honest player's, from PING to PONG
+    Latencies keepAlives;  // between the two, from one to the other
+};
+
 class RoomChurn {
 public:
     static constexpr std::size_t kRoomsEach = 4;
+    static constexpr int kKeepAlivesPerSecond = 2;  // each side's, as in a match
 
     RoomChurn(std::uint16_t port, std::string connectKey, common::RoomKeys roomKeys)
         : port_(port), connectKey_(std::move(connectKey)), roomKeys_(std::move(roomKeys)) {}
 
     // Returns once the player holds his rooms.
     void addChurner(const SignedIn& player, WebClient& web);
-    // Returns once the relay has welcomed him.
+    // Returns once the relay has welcomed him. Takes two.
     void addHonest(const SignedIn& player, WebClient& web);
 
-    // Each churner makes so many calls a second; gives the honest player's PING to PONG.
-    Latencies run(std::chrono::seconds duration, int callsPerSecond);
+    // Each churner makes so many calls a second.
+    ChurnOutcome run(std::chrono::seconds duration, int callsPerSecond);
 
 private:
     struct Client {
         boost::asio::ip::tcp::socket socket;
         std::vector<std::string> rooms;
+        std::string chatId;  // an honest player's
         std::size_t calls = 0;
         common::LineBuffer lines{common::kMaxChatLineBytes};
         std::array<char, common::kMaxChatLineBytes> chunk{};
@@ -46,6 +53,7 @@ private:
     void read(Client& client);
     void sendCall(Client& client);
     void ping();
+    void keepAlive();
 
     std::uint16_t port_;
     std::string connectKey_;
@@ -53,7 +61,7 @@ private:
     boost::asio::io_context context_{1};
     std::deque<Client> churners_;
     std::deque<Client> honest_;
-    Latencies latencies_;
+    ChurnOutcome outcome_;
     std::optional<Stopwatch::time_point> pingSent_;
 };
 
