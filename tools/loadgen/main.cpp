@@ -69,8 +69,8 @@ bool runRoomChurn(const Options& options) {
         churn.addChurner(players[player], web);
     for (std::size_t side = 1; side <= 2; ++side) churn.addHonest(players[players.size() - side], web);
     const auto [pings, keepAlives] = churn.run(std::chrono::seconds(options.seconds), options.callsPerSecond);
-    const auto sentKeepAlives =
-        static_cast<std::size_t>(2 * RoomChurn::kKeepAlivesPerSecond * options.seconds);
+    const std::size_t sentKeepAlives =
+        std::size_t{2} * RoomChurn::kKeepAlivesPerSecond * static_cast<std::size_t>(options.seconds);
     fmt::print("rooms: {} players with {} rooms each, {} calls a second each\n", options.churners,
                RoomChurn::kRoomsEach, options.callsPerSecond);
     fmt::print("rooms: an honest PING to PONG {} ({} pings)\n", summary(pings), pings.size());

@@ -25,7 +25,7 @@ struct ChurnOutcome {
 class RoomChurn {
 public:
     static constexpr std::size_t kRoomsEach = 4;
-    static constexpr int kKeepAlivesPerSecond = 2;  // each side's, as in a match
+    static constexpr std::size_t kKeepAlivesPerSecond = 2;  // each side's, as in a match
 
     RoomChurn(std::uint16_t port, std::string connectKey, common::RoomKeys roomKeys)
         : port_(port), connectKey_(std::move(connectKey)), roomKeys_(std::move(roomKeys)) {}
