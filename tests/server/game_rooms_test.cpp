@@ -201,7 +201,7 @@ TEST_F(GameRooms, SquattersKeepNoTestLobbyOut) {
     for (const std::string name : {"probador", "probadorX", "probadorXX"})
         EXPECT_EQ(tester.connect(name), RoomResult::Conflict);
     EXPECT_EQ(tester.connect(ana.id), RoomResult::Success);
-    EXPECT_EQ(tester.open(ana.id).empty(), false);
+    EXPECT_FALSE(tester.open(ana.id).empty());
 }
 
 // A subscriber hears of a change in no more words than the change took, however full the room is.
