@@ -192,8 +192,16 @@ std::optional<RoomAnswer> parseRoomAnswer(const ChatLine& line) {
     return answer;
 }
 
+// Only what the notice carries, so that it is no longer than the call that made it.
 std::string formatRoomNews(const RoomNews& news) {
-    const Json carried{{"user", news.user}, {"room", roomJson(news.room)}};
+    Json room{{"id", news.room.id}};
+    Json carried{{"room", room}};
+    if (news.kind == RoomNews::Kind::UserJoined) {
+        carried["user"] = news.user;
+    } else {
+        carried["room"]["properties"] = news.room.properties;
+        carried["removals"] = news.removals;
+    }
     return formatChatLine(ChatVerb::RoomNews,
                           {kNewsWords.at(static_cast<std::size_t>(news.kind)), carried.dump()});
 }
@@ -204,8 +212,10 @@ std::optional<RoomNews> parseRoomNews(const ChatLine& line) {
     if (!kind || !carried) return std::nullopt;
     const auto user = text(*carried, "user");
     const auto room = readRoom(carried->value("room", Json::object()));
-    if (!user || !room) return std::nullopt;
-    return RoomNews{.kind = static_cast<RoomNews::Kind>(*kind), .user = *user, .room = *room};
+    const auto removals = names(*carried, "removals");
+    if (!user || !room || !removals) return std::nullopt;
+    return RoomNews{
+        .kind = static_cast<RoomNews::Kind>(*kind), .user = *user, .room = *room, .removals = *removals};
 }
 
 }  // namespace common

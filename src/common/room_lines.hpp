@@ -89,13 +89,14 @@ struct RoomAnswer {
     std::optional<RoomUser> user;
 };
 
-// What the subscribers of a room are told.
+// What the subscribers of a room are told: no more than the call that made the news.
 struct RoomNews {
     enum class Kind { UserJoined, Properties };
 
     Kind kind = Kind::UserJoined;
-    std::string user;  // UserJoined
-    Room room;         // UserJoined: only the id
+    std::string user;                   // UserJoined
+    Room room;                          // only the id and, for Properties, what was added
+    std::vector<std::string> removals;  // Properties
 };
 
 std::string formatRoomRequest(const RoomRequest& request);

@@ -102,7 +102,7 @@ TEST(Rooms, ARangeFindsTheOldestOrTheFullestRoomWithASeat) {
     dani.client.joinRoomInRange(1, 2, false);
     dani.pump();
     EXPECT_EQ(dani.room.id, pair);
-    EXPECT_THAT(dani.info(trio).users, ElementsAre("beto", "cleo"));
+    EXPECT_THAT(beto.info(trio).users, ElementsAre("beto", "cleo"));
 
     cleo.pump();
     cleo.client.joinRoom(pair);
@@ -129,10 +129,10 @@ TEST(Rooms, SubscribersHearOfArrivalsAndChangesUntilTheyUnsubscribe) {
     EXPECT_THAT(ana.pump(), IsEmpty());
 
     ana.client.disconnect();
-    EXPECT_THAT(eve.info(id).users, ElementsAre("beto"));
+    EXPECT_THAT(beto.info(id).users, ElementsAre("beto"));
     beto.client.disconnect();
     eve.client.getRoomInfo(id);
-    EXPECT_THAT(eve.pump(), ElementsAre(NotFound));
+    EXPECT_THAT(eve.pump(), ElementsAre(Success, NotFound));
 }
 
 // Anyone may write his own client, so what is another user's is refused whatever he asks.
@@ -149,8 +149,12 @@ TEST(Rooms, NobodyTouchesWhatIsAnotherUsers) {
     eve.client.updateProperties(id, {{"palabra", "trampa"}});
     EXPECT_THAT(eve.pump(), ElementsAre(Forbidden, Forbidden, BadRequest, Forbidden, Forbidden));
     eve.client.deleteRoom(id);
-    EXPECT_EQ(eve.info(id).owner, "ana") << "the owner's room stays";
-    EXPECT_THAT(eve.info(id).properties, IsEmpty());
+    eve.client.getRoomInfo(id);
+    eve.client.unsubscribe(id);
+    EXPECT_THAT(eve.pump(), ElementsAre(Forbidden)) << "only those in a room read it";
+    EXPECT_EQ(eve.room, Room{.id = id});
+    EXPECT_EQ(ana.info(id).owner, "ana") << "the owner's room stays";
+    EXPECT_THAT(ana.info(id).properties, IsEmpty());
 
     ana.client.getUserInfo("ana");
     ana.pump();

@@ -2,9 +2,14 @@
 
 namespace support {
 
+LocalRooms::LocalRooms(std::shared_ptr<server::GameRooms> rooms) : rooms_(std::move(rooms)) {
+    static std::int64_t devices = 0;
+    account_ = server::PlayerId{++devices};
+}
+
 void LocalRooms::send(std::string line) {
     if (line.ends_with('\n')) line.pop_back();
-    if (const auto parsed = common::parseChatLine(line)) rooms_->receive(device_, *parsed);
+    if (const auto parsed = common::parseChatLine(line)) rooms_->receive(device_, account_, *parsed);
 }
 
 void LocalRooms::Device::send(std::string_view line) {

@@ -13,7 +13,7 @@ namespace support {
 
 class LocalRooms final : public platform::RoomLine {
 public:
-    explicit LocalRooms(std::shared_ptr<server::GameRooms> rooms) : rooms_(std::move(rooms)) {}
+    explicit LocalRooms(std::shared_ptr<server::GameRooms> rooms);
     // On a service of its own, which takes the keys of these settings.
     explicit LocalRooms(const platform::Settings& settings)
         : LocalRooms(std::make_shared<server::GameRooms>(
@@ -35,6 +35,7 @@ private:
     };
 
     std::shared_ptr<server::GameRooms> rooms_;
+    server::PlayerId account_;  // each device an account of its own
     Device device_;
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "loadgen/chat_load.hpp"
+#include "loadgen/room_churn.hpp"
 #include "server/config.hpp"
 #include "server/file_limit.hpp"
 #include "server/sandbox/server_process.hpp"
@@ -20,6 +21,8 @@ struct Options {
     int stored = 100'000;
     int connected = 10'000;
     int seconds = 20;
+    int churners = 0;
+    int callsPerSecond = 28;
 };
 
 Latencies timeLeaderboard(WebClient& web, const SignedIn& viewer, std::string_view score,
@@ -54,9 +57,32 @@ void reportPeakMemory(pid_t process) {
     fmt::print("server: {} MB resident at its peak\n", kilobytes / 1024);
 }
 
+// Returns whether the honest players heard each other throughout.
+bool runRoomChurn(const Options& options) {
+    const server::TemporaryFolder data;
+    const auto players = populate(data.path(), options.churners + 2, options.churners + 2);
+    const server::ServerProcess process(data.path());
+    WebClient web(process.httpPort());
+    const server::Settings settings = server::loadSettings();
+    RoomChurn churn(process.chatPort(), settings.connectKey, settings.roomKeys);
+    for (std::size_t player = 0; player + 2 < players.size(); ++player)
+        churn.addChurner(players[player], web);
+    for (std::size_t side = 1; side <= 2; ++side) churn.addHonest(players[players.size() - side], web);
+    const auto [pings, keepAlives] = churn.run(std::chrono::seconds(options.seconds), options.callsPerSecond);
+    const std::size_t sentKeepAlives =
+        std::size_t{2} * RoomChurn::kKeepAlivesPerSecond * static_cast<std::size_t>(options.seconds);
+    fmt::print("rooms: {} players with {} rooms each, {} calls a second each\n", options.churners,
+               RoomChurn::kRoomsEach, options.callsPerSecond);
+    fmt::print("rooms: an honest PING to PONG {} ({} pings)\n", summary(pings), pings.size());
+    fmt::print("rooms: keep-alives in a match {} ({} of {})\n", summary(keepAlives), keepAlives.size(),
+               sentKeepAlives);
+    return !pings.empty() && keepAlives.size() == sentKeepAlives;
+}
+
 // Returns whether every line arrived.
 bool run(const Options& options) {
     server::raiseOpenFileLimit();
+    if (options.churners > 0) return runRoomChurn(options);
     const server::TemporaryFolder data;
     const auto players =
         populate(data.path(), std::max(options.stored, options.connected), options.connected);
@@ -84,6 +110,12 @@ int main(int argc, char** argv) try {
     flags.add_option("--connected", options.connected, "Players on the chat port")
         ->check(CLI::Range(2, 20'000));
     flags.add_option("--seconds", options.seconds, "How long they talk")->check(CLI::Range(1, 300));
+    flags
+        .add_option("--room-churn", options.churners,
+                    "Instead: so many players who leave and join their rooms, beside one who pings")
+        ->check(CLI::Range(0, 2'000));
+    flags.add_option("--calls", options.callsPerSecond, "Room calls a second of each of them")
+        ->check(CLI::Range(1, 1'000));
     CLI11_PARSE(flags, argc, argv);
     return loadgen::run(options) ? 0 : 1;
 } catch (const std::exception& error) {

@@ -17,6 +17,13 @@ void anotaSala(const App& app, const EventoDeSala& evento) {
     }
 }
 
+// The player's own id, which no other player may hold, once every test name is taken.
+std::optional<std::string> ultimoNombre(const App& app, const EventoDeSala& evento, int intento) {
+    if (intento != kIntentos || evento.result != static_cast<int>(platform::RoomResult::Conflict))
+        return std::nullopt;
+    return app.Game.idusuario;
+}
+
 void conecta(App& app, Appw& appw, const std::string& usuario, int intento) {
     app.Game.usuario = usuario;
     appw.nuevo([&app, &appw, usuario, intento](const EventoDeSala& evento) {
@@ -25,6 +32,9 @@ void conecta(App& app, Appw& appw, const std::string& usuario, int intento) {
             appw.cliente().setCustomData(usuario, kPerfil);
         } else if (evento.tipo == Connect && intento < kIntentos) {
             conecta(app, appw, usuario + 'X', intento + 1);
+        } else if (evento.tipo == Connect) {
+            if (const auto propio = ultimoNombre(app, evento, intento))
+                conecta(app, appw, *propio, intento + 1);
         } else if (evento.logrado(UserJoinedRoom)) {
             appw.cliente().startGame();
             if (!evento.userName) appw.cliente().getRoomInfo(evento.roomId);

@@ -30,7 +30,7 @@ void Relay::receive(Peer& peer, std::string_view text) {
         case Seat::Use::Listen: return refuse(peer, "this connection only listens");
         case Seat::Use::Rooms:
             if (line->verb != ChatVerb::RoomCall) return refuse(peer, "this connection is for rooms");
-            return gameRooms_.receive(peer, *line);
+            return gameRooms_.receive(peer, seat->second.player, *line);
         case Seat::Use::Chat: return obey(peer, seat->second.player, *line);
     }
 }

@@ -20,19 +20,17 @@ Servicio servicio(const platform::RoomKeys& claves = clavesDeSalas(platform::Set
     return std::make_shared<server::GameRooms>(claves);
 }
 
-// The room as an onlooker finds it: nothing when there is none.
-std::optional<platform::Room> sala(const Servicio& salas, const std::string& id) {
+// What an onlooker who is in no room gets when he asks for one.
+platform::RoomResult leeComoMiron(const Servicio& salas, const std::string& id) {
     support::LocalRooms linea(salas);
-    std::optional<platform::Room> hallada;
-    platform::RoomClient miron(linea, clavesDeSalas(platform::Settings::load()),
-                               {.onRoomInfo = [&](const platform::RoomReply& respuesta) {
-                                   if (respuesta.result == platform::RoomResult::Success)
-                                       hallada = respuesta.room;
-                               }});
+    platform::RoomResult leido = platform::RoomResult::Success;
+    platform::RoomClient miron(
+        linea, clavesDeSalas(platform::Settings::load()),
+        {.onRoomInfo = [&](const platform::RoomReply& respuesta) { leido = respuesta.result; }});
     miron.connect("mirón");
     miron.getRoomInfo(id);
     miron.pump();
-    return hallada;
+    return leido;
 }
 
 // A device of its own on a shared room service.
@@ -77,7 +75,7 @@ TEST(Appw, TwoClientsMeetInOneRoomAndAThirdOpensAnother) {
 
     ana.appw.ajustafinal();
     ana.wait(100ms);
-    EXPECT_FALSE(sala(salas, "1"));
+    EXPECT_EQ(leeComoMiron(salas, "1"), platform::RoomResult::NotFound);
     beto.conecta("ana");
     EXPECT_THAT(beto.eventos, Contains("joinroomdone 0 2")) << "her name is free again";
 }
@@ -90,7 +88,9 @@ TEST(Newlobby, ATakenNameGainsAnXAndBothPublishAndStartTheGame) {
     beto.abreLobbyDePrueba();
 
     EXPECT_EQ(beto.app().Game.usuario, "probadorX");
-    EXPECT_TRUE(sala(salas, "1").value().playing);
+    ASSERT_TRUE(salas->find("1"));
+    EXPECT_TRUE(salas->find("1")->playing);
+    EXPECT_EQ(leeComoMiron(salas, "1"), platform::RoomResult::Forbidden) << "only those in it read it";
     EXPECT_THAT(beto.log(), Contains("owner 0"));
     EXPECT_THAT(ana.log(), Contains(StartsWith("usuario2: ")));
     ana.appw.cliente().getUserInfo("probadorX");
@@ -98,6 +98,21 @@ TEST(Newlobby, ATakenNameGainsAnXAndBothPublishAndStartTheGame) {
     ana.wait(100ms);
     EXPECT_EQ(ana.timesLogged("Fulano"), 1);
     EXPECT_TRUE(ana.sees("problme404"));
+}
+
+TEST(Newlobby, WhenEveryTestNameIsTakenItConnectsUnderThePlayersOwnId) {
+    const Servicio salas = servicio();
+    std::vector<std::unique_ptr<Cliente>> okupas;
+    for (const std::string nombre : {"probador", "probadorX", "probadorXX"}) {
+        okupas.push_back(std::make_unique<Cliente>(salas));
+        okupas.back()->conecta(nombre);
+    }
+    Cliente ana(salas);
+    ana.app().Game.idusuario = "ana-7";
+    ana.abreLobbyDePrueba();
+    EXPECT_EQ(ana.timesLogged("connect 409"), 3);
+    EXPECT_EQ(ana.app().Game.usuario, "ana-7");
+    EXPECT_EQ(ana.timesLogged("connect 0"), 1);
 }
 
 TEST(Newlobby, GivesUpAfterThreeRefusals) {

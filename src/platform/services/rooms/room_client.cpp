@@ -1,5 +1,6 @@
 #include "platform/services/rooms/room_client.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -38,12 +39,23 @@ void RoomClient::take(const common::ChatLine& line) {
     if (answered) answered(answer.value_or(RoomAnswer{.result = BadRequest}));
 }
 
-void RoomClient::hear(const common::RoomNews& news) const {
+// A notice tells only what changed, so the room is the one last subscribed to with the change made.
+void RoomClient::hear(const common::RoomNews& news) {
+    const bool watched = watched_ && watched_->id == news.room.id;
     if (news.kind == common::RoomNews::Kind::UserJoined) {
+        if (watched && std::ranges::find(watched_->users, news.user) == watched_->users.end())
+            watched_->users.push_back(news.user);
         if (handlers_.onUserJoined) handlers_.onUserJoined(news.user, news.room.id);
-    } else if (handlers_.onProperties) {
-        handlers_.onProperties({Success, news.room});
+        return;
     }
+    if (!watched) watched_ = news.room;
+    for (const auto& [key, value] : news.room.properties) watched_->properties[key] = value;
+    for (const std::string& key : news.removals) watched_->properties.erase(key);
+    if (handlers_.onProperties) handlers_.onProperties({Success, *watched_});
+}
+
+void RoomClient::watch(const RoomAnswer& answer) {
+    if (answer.result == Success && answer.room) watched_ = answer.room;
 }
 
 void RoomClient::broken() {
@@ -108,6 +120,7 @@ void RoomClient::updateProperties(const std::string& roomId, const RoomPropertie
           .additions = additions,
           .removals = removals},
          [this, roomId](const RoomAnswer& answer) {
+             if (watched_ && watched_->id == roomId) watch(answer);
              if (answer.result != Success && handlers_.onProperties)
                  handlers_.onProperties(replyOf(answer, roomId));
          });
@@ -136,7 +149,10 @@ void RoomClient::leaveRoom(const std::string& roomId) {
 }
 
 void RoomClient::subscribe(const std::string& roomId) {
-    callOnRoom(RoomCall::Subscribe, roomId, handlers_.onSubscribe);
+    call({.call = RoomCall::Subscribe, .room = {.id = roomId}}, [this, roomId](const RoomAnswer& answer) {
+        watch(answer);
+        if (handlers_.onSubscribe) handlers_.onSubscribe(replyOf(answer, roomId));
+    });
 }
 
 void RoomClient::unsubscribe(const std::string& roomId) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 #include "common/room_lines.hpp"
 #include "platform/services/rooms/room_line.hpp"
@@ -71,7 +72,8 @@ private:
     void call(const common::RoomRequest& request, Answered answered = {});
     void callOnRoom(common::RoomCall call, const std::string& roomId, const RoomHandlers::Reply& handler);
     void take(const common::ChatLine& line);
-    void hear(const common::RoomNews& news) const;
+    void hear(const common::RoomNews& news);
+    void watch(const common::RoomAnswer& answer);
     void broken();
 
     RoomLine& line_;
@@ -79,6 +81,7 @@ private:
     const RoomHandlers handlers_;
     bool connected_ = false;        // or at least asked to be
     std::deque<Answered> answers_;  // awaited, in the order of the calls
+    std::optional<Room> watched_;   // as the last subscription found it, and the notices since
 };
 
 }  // namespace platform
