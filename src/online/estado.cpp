@@ -64,6 +64,13 @@ bool sinPantalla(const Estado& estado) {
            esperando->estatus == EstatusJuego::RevanchaPedida;
 }
 
+// A deal made in the lobby that the player leaves for another match: the found player is told so.
+std::optional<efecto::Envia> retiraElReparto(const Estado& estado) {
+    const auto* esperando = es<Esperando>(estado);
+    if (!esperando || !esperando->enElLobby) return std::nullopt;
+    return conSala(estado, control(Codigo::NotificarCancelacion).pon("usuario", estado.data.yo.usuario));
+}
+
 void sumaResultado(partidaDAT& data) {
     const bool gane = data.partida.resultado == Resultado::Victoria;
     ++(gane ? data.yo : data.oponente).ganados;
@@ -77,9 +84,13 @@ Transicion en(Estado estado, const AlLobby& evento) {
 }
 
 Transicion en(Estado estado, const Busca&) {
-    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado)) return quieto(std::move(estado));
+    const auto retirada = retiraElReparto(estado);
+    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado) && !retirada) return quieto(std::move(estado));
+    std::vector<Efecto> efectos;
+    if (retirada) efectos.emplace_back(*retirada);
+    efectos.emplace_back(efecto::PideOponente{.intento = 1});
     estado.fase = Buscando{};
-    return {.estado = std::move(estado), .efectos = {efecto::PideOponente{.intento = 1}}};
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 
 Transicion en(Estado estado, const BusquedaFallida& evento) {
@@ -102,14 +113,19 @@ Transicion en(Estado estado, const EsperaAlOponente&) {
 // Also after CANCELAR: the player who was found has no search left, and would wait in vain.
 Transicion en(Estado estado, const Hallado& evento) {
     if (!es<Buscando>(estado) && !es<EnLobby>(estado)) return quieto(std::move(estado));
-    estado.fase = Repartiendo{.oponente = evento.oponente};
+    estado.fase = Repartiendo{.oponente = evento.oponente, .enElLobby = es<EnLobby>(estado) != nullptr};
     return {.estado = std::move(estado), .efectos = {efecto::PidePalabra{.hallado = evento}}};
 }
 
 Transicion en(Estado estado, const Repartida& evento) {
     const EstatusJuego estatus = estatusjuego(estado);
+    std::vector<Efecto> efectos{efecto::Reparte{Codigo::PasarMisDatos}};
+    bool enElLobby = false;
     if (const auto* repartiendo = es<Repartiendo>(estado)) {
         estado.data = {.partida = evento.partida, .oponente = repartiendo->oponente, .yo = evento.yo};
+        // The lobby waits for his answer no longer than a rematch waits for its deal.
+        enElLobby = repartiendo->enElLobby;
+        if (enElLobby) efectos.emplace_back(efecto::AguardaReparto{});
     } else if (const auto* decidida = es<Decidida>(estado);
                decidida && decidida->revancha == Paso::RepartoYo) {
         sumaResultado(estado.data);
@@ -117,17 +133,21 @@ Transicion en(Estado estado, const Repartida& evento) {
     } else {
         return quieto(std::move(estado));
     }
-    estado.fase = Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = estatus};
-    return {.estado = std::move(estado), .efectos = {efecto::Reparte{Codigo::PasarMisDatos}}};
+    estado.fase =
+        Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = estatus, .enElLobby = enElLobby};
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 
 Transicion en(Estado estado, const Invita& evento) {
-    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado)) return quieto(std::move(estado));
+    const auto retirada = retiraElReparto(estado);
+    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado) && !retirada) return quieto(std::move(estado));
+    std::vector<Efecto> efectos;
+    if (retirada) efectos.emplace_back(*retirada);
     estado.data = {.partida = evento.partida, .oponente = evento.oponente, .yo = evento.yo};
     estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo};
-    return {.estado = std::move(estado),
-            .efectos = {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
-                        efecto::Texto{"Esperando a " + evento.oponente.nombre}}};
+    efectos.insert(efectos.end(), {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
+                                   efecto::Texto{"Esperando a " + evento.oponente.nombre}});
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 
 Transicion en(Estado estado, const Cancela& evento) {
@@ -268,6 +288,11 @@ Transicion en(Estado estado, const DejaResultado&) {
 }
 
 Transicion en(Estado estado, const SinReparto&) {
+    if (const auto retirada = retiraElReparto(estado)) {
+        estado.fase = EnLobby{};
+        estado.data.partida.roompartida = kLobby;
+        return {.estado = std::move(estado), .efectos = {*retirada}};
+    }
     if (!sinPantalla(estado)) return quieto(std::move(estado));
     return en(std::move(estado), DejaResultado{});
 }

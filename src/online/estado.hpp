@@ -29,11 +29,14 @@ struct Buscando {};
 // The game server has named a player to deal to, and the word is on its way.
 struct Repartiendo {
     DatosJugador oponente;
+    bool enElLobby = false;  // found by a search that was cancelled, so the lobby is on the screen
 };
 // A deal or an invitation is out or has been taken, and only the opponent's next message goes on with it.
 struct Esperando {
     Codigo respuesta;      // "devuelvomisdatos" for the dealer, "iniciarpartida" for the other side
     EstatusJuego estatus;  // 0 for a random match, 4 for an invitation, 5 for a rematch
+    // A deal made with the lobby on the screen: its buttons withdraw it, and so does a time without answer.
+    bool enElLobby = false;
 };
 // From the card to the last tile.
 struct Jugando {};
@@ -115,7 +118,7 @@ struct BurbujaDeRevancha {
     std::string titulo;
 };
 struct DejaResultado {};
-// Nothing came of the rematch that the player answered.
+// Nothing came of the rematch that the player answered, or of a deal made in the lobby.
 struct SinReparto {};
 struct SeFue {};
 struct Rendicion {};  // the opponent's

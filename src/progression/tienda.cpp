@@ -15,8 +15,8 @@ constexpr double kArriba = 165;
 constexpr double kAltoDeBarra = 24;
 constexpr ElementoDesbloqueable kTendero{Tipo::Cara, 4};
 constexpr double kHundidos = 10;
-// In the stall's picture: the fringe under its counter, which the offers stand on.
-constexpr double kPieDelMostrador = 302;
+// In the stall's picture: the foot of the medallion on its counter's front, which the crowd must leave clear.
+constexpr double kPieDelMedallon = 366;
 
 // One count of the top bar, which swells when it finds that the record has changed.
 struct Contador {
@@ -76,9 +76,9 @@ private:
         app_.manager.after(1200ms, abierta_, [this, ventajas] { ponVentajas(ventajas.content()); });
     }
 
-    // Where the crowd would hide the counter, the stall is smaller; the front of it goes behind the crowd.
+    // Where the crowd would hide the counter's medallion, the stall is smaller; its foot may go behind it.
     void ponVentajas(const Group& vista) {
-        const double cabe = (ui::cimaDeMirones(app_, kHundidos) - kArriba) / kPieDelMostrador;
+        const double cabe = (ui::cimaDeMirones(app_, kHundidos) - kArriba) / kPieDelMedallon;
         const Group puesto = vista.group({app_.centro.x, 0});
         puesto.setScale(std::min(1.0, cabe));
         puesto.image({.file = "puesto.png", .anchor = kTop});

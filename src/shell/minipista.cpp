@@ -1,5 +1,7 @@
 #include "shell/minipista.hpp"
 
+#include <algorithm>
+
 #include "shell/app.hpp"
 #include "ui/paneles.hpp"
 
@@ -7,20 +9,27 @@ namespace shell {
 namespace {
 
 constexpr int kVecesConInstrucciones = 4;
+constexpr Size kPliego{199.5, 245};
+constexpr double kPieDelPliego = kPliego.h / 2;  // once it hangs in place
+constexpr Size kCaja{296, 66};
 
-Text ponInstrucciones(App& app, const Group& grupo) {
+// On a card of parchment, since the arena's art behind would break up the words.
+Group ponInstrucciones(App& app, const Group& grupo) {
     const int veces = app.Game.tocaparaquitar.value_or(0);
     if (veces >= kVecesConInstrucciones) return {};
     app.Game.tocaparaquitar = veces + 1;
-    return grupo.text(
-        {.text = "...Toca para quitar la mini pista...\nPuedes Usar tus Pergaminos si deseas tener más "
-                 "información sobre la palabra que estás buscando...",
-         .font = fuente,
-         .size = 10,
-         .at = app.centro - Vec{0, 60},
-         .color = {0.15, 0.1, 0.1},
-         .box = {300, 100},
-         .outline = {1.5, rgb(246, 214, 186)}});
+    const Group caja =
+        grupo.group({app.centro.x, std::max(app.centro.y - 85, kPieDelPliego + 8 + kCaja.h / 2)});
+    caja.image({.file = "botones/rectangulo.png", .size = kCaja, .tint = rgb(252, 239, 207), .alpha = 0.92});
+    caja.text({.text = "...Toca para quitar la mini pista...\nPuedes Usar tus Pergaminos si deseas tener más "
+                       "información sobre la palabra que estás buscando...",
+               .font = fuente,
+               .size = 10,
+               .color = {0.15, 0.1, 0.1},
+               .box = {276, 58},
+               .middle = true,
+               .outline = {1.5, rgb(246, 214, 186)}});
+    return caja;
 }
 
 void despliega(App& app, const Group& grupo, const std::string& definicion) {
@@ -30,7 +39,7 @@ void despliega(App& app, const Group& grupo, const std::string& definicion) {
 
     const Image velo = ui::velo(app, grupo, 0.1);
     const Image pliego =
-        grupo.image({.file = "pliego.png", .size = {199.5, 245}, .at = {app.centro.x, -500}, .alpha = 0});
+        grupo.image({.file = "pliego.png", .size = kPliego, .at = {app.centro.x, -500}, .alpha = 0});
     // The box is only as tall as the part of the scroll that hangs into view, so a long clue shrinks.
     const Text texto = grupo.text({.text = frase,
                                    .font = fuente,
@@ -43,7 +52,7 @@ void despliega(App& app, const Group& grupo, const std::string& definicion) {
                                    .alpha = 0});
     app.manager.to(pliego, {.y = 0, .alpha = 1, .time = 1000ms});
     app.manager.to(texto, {.y = 30, .alpha = 1, .time = 1000ms});
-    const Text instrucciones = ponInstrucciones(app, grupo);
+    const Group instrucciones = ponInstrucciones(app, grupo);
 
     velo.onTouch([=, &app](const Touch& toque) {
         if (toque.phase != TouchPhase::Began) return true;

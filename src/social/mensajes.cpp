@@ -15,6 +15,16 @@ using shell::MensajeBuzon;
 // It ends above the frame's gilt corners.
 constexpr Size kLista{301.9, 346};
 
+constexpr double kXDelTexto = 54;
+constexpr double kAnchoDelTexto = 180;
+constexpr Size kBoton{22.5, 23.75};
+// A request's reject and accept stand a fingertip apart, so that a finger meant for one never covers the
+// other, and its words end short of the reject.
+constexpr double kYema = 40;
+constexpr double kXDeAceptar = 275;
+constexpr double kXDeRechazar = kXDeAceptar - kBoton.w - kYema;
+constexpr double kAnchoJuntoAlRechazo = kXDeRechazar - kBoton.w / 2 - 4 - kXDelTexto;
+
 // The requester hears of it only once the friendship stands.
 void acepta(App& app, const MensajeBuzon& solicitud, shell::OyenteDeExito oyente) {
     app.servermanager.updateAmigos(
@@ -31,22 +41,22 @@ void acepta(App& app, const MensajeBuzon& solicitud, shell::OyenteDeExito oyente
 }
 
 // The title keeps to one line, since the body starts right under it.
-void ponTextos(const Group& fila, const MensajeBuzon& mensaje) {
+void ponTextos(const Group& fila, const MensajeBuzon& mensaje, double ancho) {
     fila.text({.text = mensaje.titulo,
                .font = fuente,
                .size = 8,
-               .at = {54, -7},
+               .at = {kXDelTexto, -7},
                .anchor = kLeft,
                .color = grey(0.1),
-               .maxWidth = 180,
+               .maxWidth = ancho,
                .embossed = true});
     fila.text({.text = mensaje.cuerpo,
                .font = fuente,
                .size = 6,
-               .at = {54, 8},
+               .at = {kXDelTexto, 8},
                .anchor = kLeft,
                .color = grey(0.3),
-               .box = {180, 18},
+               .box = {ancho, 18},
                .align = Align::Left,
                .embossed = true});
 }
@@ -111,7 +121,8 @@ private:
         const Group fila = lista_.group();
         fila.image(
             {.file = "btnncategoria.png", .size = {282, 41.65}, .at = {kLista.w / 2, 0}, .alpha = 0.4});
-        ponTextos(fila, mensaje);
+        const bool solicitud = mensaje.tipo == MensajeBuzon::Tipo::SolicitudDeAmistad;
+        ponTextos(fila, mensaje, solicitud ? kAnchoJuntoAlRechazo : kAnchoDelTexto);
         ponRemitente(app_, fila, mensaje.desde, {32, 1});
 
         const auto quita = fila.guard([this, fila](bool exito) {
@@ -122,16 +133,17 @@ private:
         const auto borra = [this, id = mensaje.id, quita] {
             app_.servermanager.deleteNotificaciones(id, quita);
         };
-        if (mensaje.tipo == MensajeBuzon::Tipo::SolicitudDeAmistad) {
-            ponBoton(fila, "botones/09.png", 250, borra);
-            ponBoton(fila, "botones/10.png", 275, [this, mensaje, quita] { acepta(app_, mensaje, quita); });
+        if (solicitud) {
+            ponBoton(fila, "botones/09.png", kXDeRechazar, borra);
+            ponBoton(fila, "botones/10.png", kXDeAceptar,
+                     [this, mensaje, quita] { acepta(app_, mensaje, quita); });
         } else {
             ponBoton(fila, "botones/13.png", 270, borra);
         }
     }
 
     void ponBoton(const Group& fila, const char* imagen, double x, Callback accion) const {
-        ui::boton(app_, fila, {.imagen = imagen, .size = {22.5, 23.75}, .at = {x, 0}, .tacto = ui::kMudo},
+        ui::boton(app_, fila, {.imagen = imagen, .size = kBoton, .at = {x, 0}, .tacto = ui::kMudo},
                   std::move(accion));
     }
 

@@ -24,11 +24,24 @@ Color paraElPapel(Color papel) {
             canal(papel.b, kPieDePestana.b)};
 }
 
-void ponCierre(const Lienzo& lienzo, const Group& grupo, const PanelConPestanas& aspecto) {
-    const Group cierre = grupo.group({lienzo.W - 22, aspecto.arriba - 20});
-    cierre.image({.file = "botones/pestana0.png", .size = {42.5, 41}});
+constexpr Size kCierre{42.5, 41};
+
+Group ponCierre(const Group& grupo, const PanelConPestanas& aspecto, double x) {
+    const Group cierre = grupo.group({x, aspecto.arriba - 20});
+    cierre.image({.file = "botones/pestana0.png", .size = kCierre});
     cierre.image({.file = "botones/09.png", .size = {18, 19}, .at = {0, -1}});
-    pulsable(lienzo, cierre, aspecto.alCerrar);
+    return cierre;
+}
+
+// The panel's paper hides the close tab's foot, so the tab is touched through a pane in front of the paper,
+// as high as the part that shows, which a finger reaches from around it as it does any control.
+void atiendeCierre(const Lienzo& lienzo, const Group& fila, const PanelConPestanas& aspecto, double x,
+                   const Group& saltarin) {
+    const double cima = aspecto.arriba - 20 - kCierre.h / 2;
+    const double pie = aspecto.arriba - kAltoDeFranja;
+    const Image zona =
+        fila.rect({.size = {kCierre.w, pie - cima}, .at = {x, cima}, .anchor = kTop, .color = grey(1, 0)});
+    pulsable(lienzo, zona, aspecto.alCerrar, {.saltarin = saltarin});
 }
 
 }  // namespace
@@ -51,7 +64,8 @@ Pestanas::Pestanas(const Lienzo& lienzo, const Group& grupo, const PanelConPesta
                                             .maxWidth = 74,
                                             .embossed = true});
     }
-    ponCierre(lienzo, fila, aspecto);
+    const double xDelCierre = lienzo.W - 22;
+    const Group cierre = ponCierre(fila, aspecto, xDelCierre);
 
     const double franja = aspecto.arriba - kAltoDeFranja;
     fila.rect({.size = {lienzo.W, lienzo.H - franja},
@@ -67,6 +81,7 @@ Pestanas::Pestanas(const Lienzo& lienzo, const Group& grupo, const PanelConPesta
     };
     lineaIzquierda_ = linea(kRight);
     lineaDerecha_ = linea(kLeft);
+    atiendeCierre(lienzo, fila, aspecto, xDelCierre, cierre);
     abre(0);
 
     // The pictures overlap by their clear margins, so each tab is touched through a pane of its own width.

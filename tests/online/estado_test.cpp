@@ -28,8 +28,11 @@ std::string nombre(const Fase& fase) {
     std::string texto = kFases.at(fase.index());
     if (const auto* esperando = std::get_if<Esperando>(&fase)) {
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(esperando->respuesta) - 1)) + "," +
-                 std::to_string(static_cast<int>(esperando->estatus)) + ")";
+                 std::to_string(static_cast<int>(esperando->estatus)) +
+                 (esperando->enElLobby ? ",lobby" : "") + ")";
     }
+    if (const auto* repartiendo = std::get_if<Repartiendo>(&fase); repartiendo && repartiendo->enElLobby)
+        texto += "(lobby)";
     if (const auto* decidida = std::get_if<Decidida>(&fase)) {
         static constexpr std::array kPasos{"Nadie", "PidioEl", "PediYo", "ReparteEl", "RepartoYo"};
         texto += "(" + std::string(kPasos.at(static_cast<int>(decidida->revancha))) + ")";
@@ -93,7 +96,9 @@ const std::vector<Fase> kFases{
     EnLobby{},
     Buscando{},
     Repartiendo{.oponente = kEl},
+    Repartiendo{.oponente = kEl, .enElLobby = true},
     Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby, .enElLobby = true},
     Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EnLobby},
     Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
     Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::RevanchaPedida},
@@ -156,16 +161,31 @@ const std::map<Clave, Tras> kTabla{
     // A random search: it opens, retries twice, and its replies after CANCELAR still deal.
     {{"EnLobby", "Busca"}, {"Buscando", {"PideOponente"}}},
     {{"Repartiendo", "Busca"}, {"Buscando", {"PideOponente"}}},
+    {{"Repartiendo(lobby)", "Busca"}, {"Buscando", {"PideOponente"}}},
     {{"Buscando", "BusquedaFallida(1)"}, {"Buscando", {"Texto", "PideOponente"}}},
     {{"Buscando", "BusquedaFallida(3)"}, {"EnLobby", {"Texto", "Texto"}}},
     {{"Buscando", "EsperaAlOponente"}, {"Buscando", {"Texto"}}},
     {{"Buscando", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
-    {{"EnLobby", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
+    {{"EnLobby", "Hallado"}, {"Repartiendo(lobby)", {"PidePalabra"}}},
     {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,0)", {"Reparte(pasarmisdatos)"}}},
+    // One found after CANCELAR is dealt to with the lobby on the screen, whose buttons withdraw the deal;
+    // so does a time without answer, as long as a rematch awaits its deal.
+    {{"Repartiendo(lobby)", "Repartida"},
+     {"Esperando(devuelvomisdatos,0,lobby)", {"Reparte(pasarmisdatos)", "AguardaReparto"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "Busca"},
+     {"Buscando", {"Envia(notificarcancelacion>c7)", "PideOponente"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "Invita"},
+     {"Esperando(iniciarpartida,4)",
+      {"Envia(notificarcancelacion>c7)", "Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "SinReparto"}, {"EnLobby", {"Envia(notificarcancelacion>c7)"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "Devuelto"},
+     {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
     {{"Decidida(RepartoYo)", "Repartida"}, {"Esperando(devuelvomisdatos,5)", {"Reparte(pasarmisdatos)"}}},
     {{"EnLobby", "Invita"},
      {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
     {{"Repartiendo", "Invita"},
+     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+    {{"Repartiendo(lobby)", "Invita"},
      {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
 
     // Deals: from anyone while searching, then the search is over; the lower id's when two finders cross;
@@ -179,6 +199,10 @@ const std::map<Clave, Tras> kTabla{
     {{"Esperando(devuelvomisdatos,0)", "Trato(el)"},
      {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
     {{"Esperando(devuelvomisdatos,0)", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "Trato(el)"},
+     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,0,lobby)", "Trato(el, mas caro)"},
      {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
     {{"Decidida(ReparteEl)", "Trato(el)"}, {"Esperando(iniciarpartida,5)", {"Envia(devuelvomisdatos>c7)"}}},
     {{"Esperando(devuelvomisdatos,0)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
@@ -228,7 +252,7 @@ std::optional<Tras> regla(const std::string& fase, const std::string& evento) {
         antes.emplace_back("AbreLobby");
         return Tras{"EnLobby", antes};
     };
-    const bool enElLobby = fase == "EnLobby" || fase == "Buscando" || fase == "Repartiendo";
+    const bool enElLobby = fase == "EnLobby" || fase == "Buscando" || fase.starts_with("Repartiendo");
     if (evento == "AlLobby") return Tras{"EnLobby", alLobby};
     if (evento == "Cancela")
         return Tras{"EnLobby", {"RetiraBusqueda", "AbreLobby", "Envia(notificarcancelacion>c7)"}};

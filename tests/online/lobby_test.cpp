@@ -23,7 +23,7 @@ protected:
         lobbymultijugador::nuevo(
             app, app.stage,
             {.CONECTA = [this] { ++connections; },
-             .CIERRA = [] {},
+             .CIERRA = [this] { ++closings; },
              .buscapartida = [this] { ++searches; },
              .JuegaConAmigo = [this](const auto& amigo) { challenged = amigo.idlogueo; }});
         player.wait(1s);
@@ -48,6 +48,7 @@ protected:
     App& app = player.app();
     int connections = 0;
     int searches = 0;
+    int closings = 0;
     std::string challenged;
 };
 
@@ -123,6 +124,23 @@ TEST_F(LobbyTest, TheWaitingRoomsTipsGoRound) {
         app.Game.infoantesala = last;
         antesala::nuevo(app, app.stage, {});
         EXPECT_EQ(app.Game.infoantesala, next);
+    }
+}
+
+// Above the close tab, and below what shows of it over the panel's paper; on a wider screen, to its right.
+TEST_F(LobbyTest, TheCloseTabIsReachedFromJustBesideIt) {
+    openWith(1000);
+    Bounds tab = player.find("botones/pestana0.png").bounds;
+    tab.bottom = player.find("botones/linea.png").bounds.top;
+    const Vec centre = tab.centre();
+    for (const Vec at :
+         {Vec{centre.x, tab.top - 3}, Vec{centre.x, tab.bottom + 3}, Vec{tab.right + 3, centre.y}}) {
+        if (at.x >= app.W) continue;
+        const int before = closings;
+        open();
+        player.tap(at);
+        player.wait(1s);
+        EXPECT_EQ(closings, before + 1) << at.x << ", " << at.y;
     }
 }
 

@@ -98,12 +98,20 @@ TEST_F(TouchTest, ASmallControlIsReachedFromAFingertipAroundItAndNeighboursShare
     const std::pair<Vec, const char*> taps[]{
         {{100, 100}, "left"},  {{85, 100}, "left"},   {{100, 84}, "left"},   {{114, 100}, "left"},
         {{116, 100}, "right"}, {{130, 118}, "large"}, {{100, 118}, "large"}, {{79, 100}, "backdrop"},
-        {{148, 100}, "sheet"}, {{100, 185}, "raw"},
+        {{148, 100}, "sheet"}, {{100, 185}, "raw"},   {{133, 130}, "large"}, {{100, 148}, "large"},
     };
     for (const auto& [at, heard] : taps) {
         notes.clear();
         tap(at);
         EXPECT_THAT(notes, ElementsAre(heard)) << at.x << ", " << at.y;
+    }
+
+    // A layer in front that only notices touches leaves each to whatever would have had it without it.
+    listen(stage.rect({.size = {320, 480}, .anchor = kTopLeft}), "noticed", false);
+    for (const auto& [at, heard] : taps) {
+        notes.clear();
+        tap(at);
+        EXPECT_THAT(notes, ElementsAre("noticed", heard)) << at.x << ", " << at.y;
     }
 }
 

@@ -69,7 +69,7 @@ TEST_F(Buzon, ItsSmallCrossesAreReachedFromAFingertipAroundThem) {
     const Bounds rechaza = bordes(kCruz, false);
     const Bounds acepta = bordes(kAceptar, false);
     const double y = rechaza.centre().y;
-    // The two sit 2.5 apart, so each takes its own half of the gap.
+    // Each is reached from around it, and neither from the other's side.
     for (const Vec toque : {Vec{acepta.right + 8, y}, Vec{acepta.left - 1, y - 15}, Vec{rechaza.right + 1, y},
                             Vec{rechaza.left - 8, y + 15}}) {
         ana.tap(toque);
@@ -82,6 +82,39 @@ TEST_F(Buzon, ItsSmallCrossesAreReachedFromAFingertipAroundThem) {
     ana.tap(bordes(kCruz, true).centre() + Vec{0, -19});
     ana.wait(1s);
     EXPECT_FALSE(popup);
+}
+
+// A finger on one covers nothing of the other, and the request's words keep their size clear of both.
+TEST_F(Buzon, ARequestsTwoButtonsStandAFingertipApartBesideItsWords) {
+    abre(
+        {.body =
+             R"({"data":[{"id":1,"desde":"0","tipo":1,"titulo":"uno","cuerpo":"Maximiliano Bartolomé quiere ser tu amigo."},
+        {"id":2,"desde":"9","tipo":2,"titulo":"Solicitud de Amistad",
+         "cuerpo":"Maximiliano Bartolomé quiere ser tu amigo."}]})"});
+    const Bounds rechaza = ana.find(kCruz).bounds;
+    const Bounds acepta = ana.find(kAceptar).bounds;
+    EXPECT_GE(acepta.left - rechaza.right, 40);
+    const Bounds fila = [&] {
+        for (const auto& nodo : ana.platform().display.visibleNodes()) {
+            if (nodo.image == "btnncategoria.png" && nodo.bounds.contains(acepta.centre()))
+                return nodo.bounds;
+        }
+        return Bounds{};
+    }();
+    EXPECT_GE(rechaza.left, fila.left);
+    EXPECT_LE(acepta.right, fila.right);
+
+    const Bounds titulo = ana.find("Solicitud de Amistad").bounds;
+    const Bounds cuerpo = ana.find("Maximiliano Bartolomé quiere ser tu amigo.").bounds;
+    EXPECT_LT(titulo.right, rechaza.left);
+    EXPECT_LT(cuerpo.right, rechaza.left);
+    // As tall as the same words on a row without the two.
+    std::vector<double> alturas;
+    for (const auto& nodo : ana.platform().display.visibleNodes()) {
+        if (nodo.text.starts_with("Maximiliano")) alturas.push_back(nodo.bounds.height());
+    }
+    ASSERT_EQ(alturas.size(), 2U);
+    EXPECT_NEAR(alturas[0], alturas[1], 0.05 * alturas[1]);
 }
 
 TEST_F(Buzon, BadRepliesLeaveALineOfText) {

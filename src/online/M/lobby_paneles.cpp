@@ -43,10 +43,35 @@ constexpr std::array<Regla, 4> kReglas{{
      "cuando te queden disponibles en tu cuenta. AHORA, A JUGAR!"},
 }};
 
+// Where a list runs past the foot of its view, that foot fades out over a bobbing arrow until the last of it
+// has been scrolled into view. The arrow stands `xDeFlecha` in from the foot's left, where the rows leave
+// room.
+void avisaQueSigue(App& app, const Group& panel, const ScrollView& vista, double sobra, Bounds pie,
+                   Color fondo, double xDeFlecha) {
+    Color claro = fondo;
+    claro.a = 0;
+    const Group aviso = panel.group({pie.left, pie.top});
+    aviso.rect({.size = {pie.width(), pie.height()}, .anchor = kTopLeft, .color = claro, .bottom = fondo});
+    const Image flecha =
+        aviso.image({.file = "sigueabajo.png", .size = {26, 22}, .at = {xDeFlecha, pie.height() - 15}});
+    const auto bota = [&app, flecha] {
+        app.manager.to(flecha, {.y = flecha.y() + 4, .time = 400ms});
+        app.manager.to(flecha, {.y = flecha.y(), .time = 400ms, .delay = 400ms});
+    };
+    bota();
+    app.manager.every(800ms, flecha, bota);
+    app.manager.every(100ms, aviso, [aviso, vista, sobra] {
+        if (vista.content().y() <= 8 - sobra) aviso.remove();
+    });
+}
+
 void ponListaDeCategorias(App& app, const Group& panel, Vec esquina, Size medida, int elegida) {
     constexpr double kFila = 34;
-    panel.rect({.size = medida, .at = esquina, .anchor = kTopLeft, .color = grey(0.8)});
-    const Group lista = panel.scrollView({.topLeft = esquina, .size = medida, .padding = 4}).content();
+    constexpr double kMargen = 4;
+    constexpr Color kFondo = grey(0.8);
+    panel.rect({.size = medida, .at = esquina, .anchor = kTopLeft, .color = kFondo});
+    const ScrollView vista = panel.scrollView({.topLeft = esquina, .size = medida, .padding = kMargen});
+    const Group lista = vista.content();
     for (int posicion = 1; posicion <= std::ssize(kCategorias); ++posicion) {
         const Button fila = ui::boton(app, lista,
                                       {.imagen = "btnncategoria.png",
@@ -64,6 +89,13 @@ void ponListaDeCategorias(App& app, const Group& panel, Vec esquina, Size medida
             fila.image({.file = "botones/10.png", .size = {22.5, 23.75}, .at = {24 - medida.w / 2, -1}});
     }
     app.manager.to(lista, {.y = -18.0 * (elegida - 1), .time = 100ms});
+    const double alto = kFila * static_cast<double>(kCategorias.size()) + 2 + kMargen;
+    if (alto > medida.h) {
+        constexpr double kPie = 40;
+        const double fin = esquina.y + medida.h;
+        avisaQueSigue(app, panel, vista, alto - medida.h, {esquina.x, fin - kPie, esquina.x + medida.w, fin},
+                      kFondo, 24);
+    }
 }
 
 // Returns where the next one begins.
@@ -82,28 +114,6 @@ double ponRegla(App& app, const Group& hoja, const Regla& regla, double y) {
     const double alto = parrafo.height() + 12;
     tarjeta(hoja, {kAncho + 16, alto}, {app.centro.x, y + 18 + alto / 2}).toBack();
     return y + 26 + alto;
-}
-
-// Where the rules run past the screen's foot, the sheet fades out over a bobbing arrow until the last of them
-// has been scrolled into view.
-void avisaQueSigue(App& app, const Group& panel, const ScrollView& vista, double sobra) {
-    constexpr double kAlto = 56;
-    const Color papel = ui::PanelConPestanas{}.papel;
-    Color claro = papel;
-    claro.a = 0;
-    const Group aviso = panel.group({0, app.H - kAlto});
-    aviso.rect({.size = {app.W, kAlto}, .anchor = kTopLeft, .color = claro, .bottom = papel});
-    const Image flecha =
-        aviso.image({.file = "sigueabajo.png", .size = {26, 22}, .at = {app.centro.x, kAlto - 15}});
-    const auto bota = [&app, flecha] {
-        app.manager.to(flecha, {.y = flecha.y() + 4, .time = 400ms});
-        app.manager.to(flecha, {.y = flecha.y(), .time = 400ms, .delay = 400ms});
-    };
-    bota();
-    app.manager.every(800ms, flecha, bota);
-    app.manager.every(100ms, aviso, [aviso, vista, sobra] {
-        if (vista.content().y() <= 8 - sobra) aviso.remove();
-    });
 }
 
 }  // namespace
@@ -151,7 +161,11 @@ Group panelDeReglas(App& app, const Group& padre) {
         {.text = "¿Cómo Se Juega?", .font = fuente, .size = 18, .at = {app.centro.x, 22}, .embossed = true});
     double y = 40;
     for (const Regla& regla : kReglas) y = ponRegla(app, hoja, regla, y);
-    if (y + kMargen > alto) avisaQueSigue(app, panel, vista, y + kMargen - alto);
+    if (y + kMargen > alto) {
+        constexpr double kPie = 56;
+        avisaQueSigue(app, panel, vista, y + kMargen - alto, {0, app.H - kPie, app.W, app.H},
+                      ui::PanelConPestanas{}.papel, app.centro.x);
+    }
     return panel;
 }
 

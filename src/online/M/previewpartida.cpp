@@ -157,7 +157,7 @@ Group nuevo(App& app, const Group& padre, const partidaDAT& data, bool sonamigos
     ponInsigniaDeAmistad(carta, {kColumna + 23, kFilaDeFotos + 23}, sonamigos);
     reuneApuestas(app, carta, data.partida.apuesta);
     cuentaAtras(app, carta, std::move(alEmpezar));
-    ponAdelanto(app, grupo, data.partida);
+    ponAdelanto(app, fundido, data.partida);
     return grupo;
 }
 

@@ -10,8 +10,10 @@ namespace platform::detail {
 namespace {
 
 // A control smaller than a fingertip is reached from a fingertip's square around it, so that a small cross
-// is as easy to hit as a large button, whatever it looks like.
+// is as easy to hit as a large button, whatever it looks like. Every control is also reached from a rim
+// around its picture, so that a finger that lands just beside it still has it.
 constexpr double kFingertip = 40;
+constexpr double kRim = 5;
 
 // A listener under the finger. Those that are only within reach are `off` their picture by some distance.
 struct Candidate {
@@ -27,7 +29,8 @@ bool presses(const Object& object) {
 // How far the point lies from the control's picture, when it lies within the control's reach.
 std::optional<double> reach(const Object& object, const Transform& toScreen, Vec point) {
     const Bounds seen = toScreen(object.extent());
-    const Vec half{std::max(seen.width(), kFingertip) / 2, std::max(seen.height(), kFingertip) / 2};
+    const Vec half{std::max(seen.width() + 2 * kRim, kFingertip) / 2,
+                   std::max(seen.height() + 2 * kRim, kFingertip) / 2};
     const Vec centre = seen.centre();
     if (std::abs(point.x - centre.x) > half.x || std::abs(point.y - centre.y) > half.y) return std::nullopt;
     return std::hypot(std::max({seen.left - point.x, 0.0, point.x - seen.right}),
@@ -59,21 +62,23 @@ bool gather(const Object& object, const Transform& parent, Vec point, std::vecto
 }
 
 // A control's own picture comes first. Off every picture, the nearest control within reach takes the
-// touch, so that two small neighbours share the room between them, unless a listener lies in front of it.
+// touch, so that two small neighbours share the room between them, unless a listener in front of it takes
+// the touch first. One that lets it pass, such as a layer that only notices touches, leaves it to them.
 std::vector<Node> inTurn(const std::vector<Candidate>& found) {
     std::vector<Node> listeners;
     std::optional<Candidate> nearest;
-    bool covered = false;
     for (const Candidate& listener : found) {
         if (listener.off > 0) {
-            if (!covered && (!nearest || listener.off < nearest->off)) nearest = listener;
+            if (!nearest || listener.off < nearest->off) nearest = listener;
             continue;
         }
-        if (!covered && nearest && !listener.presses) listeners.push_back(nearest->node);
-        covered = true;
+        if (nearest && !listener.presses) {
+            listeners.push_back(nearest->node);
+            nearest.reset();
+        }
         listeners.push_back(listener.node);
     }
-    if (!covered && nearest) listeners.push_back(nearest->node);
+    if (nearest) listeners.push_back(nearest->node);
     return listeners;
 }
 

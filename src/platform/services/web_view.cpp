@@ -93,7 +93,7 @@ private:
     double addPicture(const WebPage::Block& picture, double y) const {
         const Size size{textWidth(), textWidth() * (picture.aspect > 0 ? picture.aspect : kWideAspect)};
         const Group frame = body_.content().group({kMargin, y});
-        frame.rect({.size = size, .anchor = kTopLeft, .color = kPictureFrame});
+        const Image place = frame.rect({.size = size, .anchor = kTopLeft, .color = kPictureFrame});
         const Text words = frame.text({.text = picture.text,
                                        .size = 13,
                                        .at = {size.w / 2, size.h / 2},
@@ -101,14 +101,16 @@ private:
                                        .box = {size.w - 2 * kLinkPadding, 0}});
         if (desc_.files == nullptr) return size.h;
         const std::string file = fmt::format("paginas/{:x}.png", std::hash<std::string>{}(picture.address));
-        web_.send({.url = picture.address, .timeout = kTimeout}, frame.guard([this, frame, words, size,
-                                                                              file](const WebEvent& reply) {
+        web_.send({.url = picture.address, .timeout = kTimeout}, frame.guard([this, frame, words, size, file,
+                                                                              place](const WebEvent& reply) {
             if (!reply.ok() || reply.body.empty() || reply.body.size() > kMaxPictureBytes) return;
             if (!desc_.files->exists(file, Folder::Temporary)) {
                 desc_.files->makeFolder("paginas", Folder::Temporary);
                 if (!desc_.files->write(file, reply.body, Folder::Temporary)) return;
             }
+            // What the picture leaves clear shows the page, not the place that was kept for it.
             words.setVisible(false);
+            place.setVisible(false);
             frame.image({.file = file, .size = size, .anchor = kTopLeft, .folder = Folder::Temporary});
         }));
         return size.h;

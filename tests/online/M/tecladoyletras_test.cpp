@@ -102,6 +102,45 @@ TEST(TableroOnline, TheTilesNeverRunUnderTheKeys) {
     }
 }
 
+// A finger a little beside the flag, the bubble or a key still has it, and the strip between two rows of
+// keys is the nearer key's.
+TEST(TableroOnline, ItsButtonsAndKeysAreReachedFromJustBesideThem) {
+    for (const Size pixels : {Size{640, 1136}, Size{640, 960}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << pixels.w << "x" << pixels.h);
+        Tablero ana("BEDXB", pixels);
+        ana.ci->tuturno();
+        ana.enviadas();  // the free B
+        const auto tecla = [&](const char* letra) {
+            for (const platform::VisibleNode& nodo : ana.pilot().scene()) {
+                if (nodo.image == "tecla negra.png" && nodo.bounds.contains(ana.find(letra).bounds.centre()))
+                    return nodo.bounds;
+            }
+            return Bounds{};
+        };
+        const double techo = tecla("E").bottom;
+        const double suelo = tecla("D").top;
+        ASSERT_LT(techo, suelo);
+        ana.tap({tecla("E").centre().x, techo + 1});
+        ana.tap({tecla("D").centre().x, suelo - 1});
+        EXPECT_THAT(ana.enviadas(), ElementsAre(J{Encontro, 3}, J{Encontro, 4}));
+
+        const Bounds bandera = ana.find("botones/20.png").bounds;
+        for (const Vec toque :
+             {Vec{bandera.left - 3, bandera.centre().y}, Vec{bandera.right + 3, bandera.centre().y},
+              Vec{bandera.centre().x, bandera.top - 3}, Vec{bandera.centre().x, bandera.bottom + 3}}) {
+            ana.tap(toque);
+            ana.wait(500ms);
+            EXPECT_TRUE(ana.sees("Seguiré Jugando")) << toque.x << ", " << toque.y;
+            ana.waitAndPress("Seguiré Jugando");
+            ana.wait(500ms);
+        }
+        const Bounds burbuja = ana.find("botones/04.png").bounds;
+        ana.tap({burbuja.left - 3, burbuja.centre().y});
+        ana.wait(300ms);
+        EXPECT_TRUE(ana.sees("messageboard2.png"));
+    }
+}
+
 TEST(PistasOnline, ThreeSpentQuillsAreTheLimit) {
     Tablero ana("MURCIÉLAGO");
     for (int i = 0; i < 3; ++i) {
