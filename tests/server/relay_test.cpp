@@ -126,6 +126,20 @@ TEST_F(Relaying, AFloodCutsOffItsSenderAndNotItsReader) {
     EXPECT_THAT(beto.chat->sync(), Contains(from("FROM", cleo, "hola")));
 }
 
+TEST_F(Relaying, ALineToARoomCostsItsSenderOnceForEachListener) {
+    connectAll();
+    for (Member* member : {&ana, &beto, &cleo}) {
+        member->chat->send(member == &cleo ? "JOIN\tsola\n" : "JOIN\tsala\n");
+        member->chat->sync();
+    }
+    std::string says;  // 18 KB, or 36 KB for two listeners.
+    for (int line = 0; line < 20; ++line) says += fmt::format("SAY\t{}\n", std::string(900, 'x'));
+    ana.chat->send(says);
+    cleo.chat->send(says);
+    EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED\ttoo many lines"));
+    EXPECT_EQ(cleo.chat->sync().size(), 20u);
+}
+
 // A deal, and three seconds of keep-alive and of a long word's tiles at once: more than a game sends.
 TEST_F(Relaying, AMatchAtItsBusiestIsNotCutOff) {
     connectAll();

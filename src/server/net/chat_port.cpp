@@ -62,17 +62,20 @@ private:
     // share of this reader's queue loses the line, and the relay hears of it.
     void queue(std::string_view line, PlayerId cause) {
         if (!socket_.is_open()) return;
-        const auto now = SteadyClock::now();
-        if (stalled(now)) return close();
+        if (stalled()) return close();
         const bool idle = outbox_.empty();
         if (!outbox_.add(line, cause)) return cause == Outbox::kOwn ? close() : relay_.spilled(*this, cause);
         if (!idle) return;
-        lastTaken_ = now;
+        lastTaken_ = SteadyClock::now();
         flush();
     }
 
-    bool stalled(SteadyClock::time_point now) const {
-        return !outbox_.empty() && now - lastTaken_ >= limits_.stallTime;
+    // The socket is tried once more before the reader is judged, as the loop itself may have been late.
+    bool stalled() {
+        const auto waiting = [this] {
+            return !outbox_.empty() && SteadyClock::now() - lastTaken_ >= limits_.stallTime;
+        };
+        return waiting() && (!write() || waiting());
     }
 
     void read() {
@@ -104,7 +107,8 @@ private:
         if (place_) strangers_->leave(*std::exchange(place_, std::nullopt));
     }
 
-    void flush() {
+    // As much as the socket takes now. False if it has failed.
+    bool write() {
         while (!outbox_.empty()) {
             error_code error;
             const std::size_t written = socket_.write_some(asio::buffer(outbox_.next()), error);
@@ -112,9 +116,14 @@ private:
                 outbox_.written(written);
                 lastTaken_ = SteadyClock::now();
             }
-            if (error == asio::error::would_block) break;
-            if (error) return close();
+            if (error == asio::error::would_block) return true;
+            if (error) return false;
         }
+        return true;
+    }
+
+    void flush() {
+        if (!write()) return close();
         if (outbox_.empty()) return;
         socket_.async_wait(Socket::wait_write, [self = shared_from_this()](error_code waitError) {
             if (!waitError) self->flush();
@@ -132,9 +141,8 @@ private:
 
     void beat() {
         const auto patience = relay_.greeted(*this) ? limits_.silenceTime : limits_.greetingTime;
-        const auto now = SteadyClock::now();
-        if (stalled(now)) return close();
-        if (now - lastLine_ >= patience) return Relay::refuse(*this, "silent for too long");
+        if (stalled()) return close();
+        if (SteadyClock::now() - lastLine_ >= patience) return Relay::refuse(*this, "silent for too long");
         relay_.heartbeat(*this);
         awaitHeartbeat();
     }
