@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "common/reparto.hpp"
+#include "common/room_lines.hpp"
 #include "server/honest_game.hpp"
 #include "server/member.hpp"
 
@@ -173,6 +174,47 @@ TEST(Flood, OfARoomCutsNoneOfItsListeners) {
     EXPECT_EQ(readAsGames(readers, 3s), 0u) << connections << " connections";
     attack.join();
     EXPECT_EQ(cut(readers), 0u);
+}
+
+// The earliest generation's room service tells each subscriber of a room all its properties at each change.
+// Several accounts in one room change them as fast as they may.
+TEST(Flood, OfRoomNewsCutsNoSubscriber) {
+    const LocalServer server;
+    using common::RoomCall;
+    const auto call = [](const common::RoomRequest& request) { return common::formatRoomRequest(request); };
+    const auto connect = [&](const std::string& user) {
+        return call({.call = RoomCall::Connect, .keys = server.settings().roomKeys, .user = user});
+    };
+    const common::Room room{.id = "1"};
+    const Member beto(server.httpPort(), "Beto");
+    const auto betoRooms = beto.open(server, "ROOMS");
+    betoRooms->send(
+        connect("beto") +
+        call({.call = RoomCall::Create, .room = {.name = "sala", .owner = "beto", .maxUsers = 16}}) +
+        call({.call = RoomCall::Join, .room = room}) + call({.call = RoomCall::Subscribe, .room = room}));
+    ASSERT_THAT(betoRooms->sync(), testing::Each(testing::StartsWith("ROOMREPLY\t0\t")));
+
+    std::deque<Member> crowd;
+    std::vector<std::unique_ptr<Wire>> intruders;
+    for (int intruder = 0; intruder < 15; ++intruder) {
+        const std::string name = fmt::format("intruso {}", intruder);
+        intruders.push_back(crowd.emplace_back(server.httpPort(), name).open(server, "ROOMS"));
+        intruders.back()->send(connect(name) + call({.call = RoomCall::Join, .room = room}));
+        intruders.back()->sync();
+    }
+    std::string updates;
+    for (int update = 0; update < 300; ++update) {
+        updates += call({.call = RoomCall::UpdateProperties,
+                         .room = room,
+                         .additions = {{std::to_string(update % 16), std::string(500, 'x')}}});
+    }
+
+    std::jthread attack([&] {
+        for (const auto& intruder : intruders) intruder->send(updates);
+    });
+    EXPECT_EQ(readAsGames({betoRooms.get()}, 2s), 0u);
+    attack.join();
+    EXPECT_TRUE(betoRooms->served());
 }
 
 }  // namespace

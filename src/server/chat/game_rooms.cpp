@@ -39,9 +39,12 @@ bool hasSeat(const Room& room) {
 
 }  // namespace
 
-void GameRooms::receive(Peer& peer, const common::ChatLine& line) {
+GameRooms::News GameRooms::receive(Peer& peer, const common::ChatLine& line, PlayerId caller) {
+    caller_ = caller;
+    news_ = {};
     const auto request = common::parseRoomRequest(line);
     peer.send(common::formatRoomAnswer(request ? answer(peer, *request) : failure(BadRequest)));
+    return news_;
 }
 
 void GameRooms::disconnected(Peer& peer) {
@@ -195,7 +198,10 @@ RoomAnswer GameRooms::info(const std::string& roomId) const {
 void GameRooms::tellSubscribers(const std::string& roomId, const RoomNews& news) {
     const std::string line = common::formatRoomNews(news);
     for (const auto& [peer, session] : sessions_) {
-        if (session.subscriptions.contains(roomId)) peer->send(line);
+        if (!session.subscriptions.contains(roomId)) continue;
+        peer->deliver(line, caller_);
+        ++news_.lines;
+        news_.bytes += line.size();
     }
 }
 

@@ -2,6 +2,7 @@
 // connection under a user name of its own choosing.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/room_lines.hpp"
 #include "server/chat/peer.hpp"
+#include "server/player_id.hpp"
 
 namespace server {
 
@@ -18,7 +20,13 @@ class GameRooms {
 public:
     explicit GameRooms(common::RoomKeys keys) : keys_(std::move(keys)) {}
 
-    void receive(Peer& peer, const common::ChatLine& line);
+    // What a call sent to others besides its answer. It waits in the caller's share of their queues.
+    struct News {
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+    };
+
+    News receive(Peer& peer, const common::ChatLine& line, PlayerId caller = {});
     // The user leaves his room. A room goes once nobody is in it and its owner has gone too.
     void disconnected(Peer& peer);
 
@@ -48,6 +56,8 @@ private:
     void sweep();
 
     common::RoomKeys keys_;
+    PlayerId caller_{};  // Of the call in hand.
+    News news_;
     std::map<Peer*, Session> sessions_;  // the connected, each with his user
     std::vector<common::Room> rooms_;    // oldest first
     long roomsMade_ = 0;

@@ -36,9 +36,14 @@ void Relay::take(Peer& peer, std::string_view text) {
     if (line->verb == ChatVerb::Ping) return peer.send(formatChatLine(ChatVerb::Pong));
     switch (seat->second.use) {
         case Seat::Use::Listen: return refuse(peer, "this connection only listens");
-        case Seat::Use::Rooms:
+        case Seat::Use::Rooms: {
             if (line->verb != ChatVerb::RoomCall) return refuse(peer, "this connection is for rooms");
-            return gameRooms_.receive(peer, *line);
+            const PlayerId caller = seat->second.player;
+            // What the room's subscribers hear is the caller's to pay, once it is known.
+            const auto [lines, bytes] = gameRooms_.receive(peer, *line, caller);
+            if (!charge(caller, lines, bytes)) refuse(peer, "too many lines");
+            return;
+        }
         case Seat::Use::Chat: return obey(peer, seat->second.player, *line);
     }
 }
@@ -82,7 +87,8 @@ void Relay::settleSpills(Peer* writer) {
     bool writerSpilled = false;
     for (const auto& [reader, cause] : std::exchange(spills_, {})) {
         if (author != seats_.end() && author->second.player == cause) writerSpilled = true;
-        if (const auto seat = seats_.find(reader); seat != seats_.end())
+        const auto seat = seats_.find(reader);
+        if (seat != seats_.end() && seat->second.player != cause)
             live_.referee.serverFault(seat->second.player, clock_());
     }
     if (writerSpilled) refuse(*writer, "too many lines for one reader");
@@ -94,8 +100,11 @@ bool Relay::affords(const Seat& seat, const ChatLine& line, std::size_t bytes) {
     if (seat.use == Seat::Use::Chat && line.verb == ChatVerb::Say) hearers = rooms_.hearers(seat.player);
     if (seat.use == Seat::Use::Chat && line.verb == ChatVerb::Join)
         hearers = rooms_.hearersOfJoin(seat.player, line.fields[0]);
-    const auto lines = static_cast<double>(hearers);
-    return allowances_.spend(seat.player, {lines, lines * static_cast<double>(bytes + 1)},
+    return charge(seat.player, hearers, hearers * (bytes + 1));
+}
+
+bool Relay::charge(PlayerId player, std::size_t lines, std::size_t bytes) {
+    return allowances_.spend(player, {static_cast<double>(lines), static_cast<double>(bytes)},
                              std::chrono::steady_clock::now());
 }
 

@@ -61,6 +61,7 @@ private:
     void leave(Peer& peer);
     void settleSpills(Peer* writer);
     bool affords(const Seat& seat, const common::ChatLine& line, std::size_t bytes);
+    bool charge(PlayerId player, std::size_t lines, std::size_t bytes);
     void greet(Peer& peer, const common::ChatLine& line);
     void enterChat(Peer& peer, PlayerId player);
     void enterRooms(Peer& peer, PlayerId player);
