@@ -1,9 +1,11 @@
-// The rules that settle a match, as plain values.
+// The rules that settle a match, as plain values, and the referee that applies them to what it sees.
 #include "server/live/match.hpp"
 
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include "server/live/referee.hpp"
 
 namespace server {
 namespace {
@@ -96,6 +98,23 @@ TEST(Match, AWinByLeavingIsCalledOffWhenTheServerMayHaveCausedIt) {
         if (test.decided) play(match, kDealer, {.kind = Kind::Final, .room = "sala"}, kStart);
         EXPECT_EQ(judge(match, kDealer, kStart + 5s, at(test.serverFault)), test.verdict)
             << test.loserFault.value_or(99s).count() << " " << test.serverFault.value_or(99s).count();
+    }
+}
+
+// A friend match, as the referee sees its lines; the friend answers six times and falls silent.
+TEST(Referee, CallsOffAWinByLeavingWhileItsRelayRanLateAndKeepsItCalledOff) {
+    const Proposal friendly{.terms = {.bet = 100}, .room = "sala"};
+    for (const bool late : {false, true}) {
+        Referee referee;
+        referee.observe(kDealer, kFriend, {.kind = Kind::Invitation, .proposal = friendly}, kStart);
+        referee.observe(kFriend, kDealer, {.kind = Kind::Start, .named = 0}, kStart);
+        for (int i = 0; i < 6; ++i)
+            referee.observe(kFriend, kDealer, {.kind = Kind::StillAlive, .room = "sala"}, kStart);
+        referee.relayBeat(late, kStart + 2s);
+        EXPECT_EQ(referee.claimWin(kDealer, kFriend, friendly.terms, kStart + 5s),
+                  late ? Verdict::Excused : Verdict::Won);
+        EXPECT_EQ(referee.claimWin(kDealer, kFriend, friendly.terms, kStart + 5s),
+                  late ? Verdict::CalledOff : Verdict::Settled);
     }
 }
 
