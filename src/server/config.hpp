@@ -42,10 +42,15 @@ struct Limits {
     std::chrono::milliseconds heartbeat = std::chrono::seconds(5);  // How often each connection is looked at.
     std::uint32_t headerBytes = 16 * 1024;
     std::size_t bodyBytes = 256 * 1024;
-    std::size_t unreadBytes = 64 * 1024;  // Chat lines waiting for a reader, beyond the socket's own buffer.
+    // Chat lines of one sender that wait for a reader, beyond the socket's own buffer. A reader with lines
+    // waiting who takes nothing for stallTime is dropped; an honest sender cannot fill his share sooner.
+    std::size_t unreadBytes = 64 * 1024;
+    std::chrono::milliseconds stallTime = std::chrono::seconds(5);
 
-    // What one chat connection may send. A match at its busiest sends some 60 lines and 8 KB in a second.
-    Allowance lines{.perSecond = 30, .burst = 300};
+    // What one player may send on all his chat connections together; a line to a room costs as much for each
+    // of its listeners. A match at its busiest sends some 60 lines and 8 KB in a second, and two games driven
+    // at full speed through a match and its rematch take some 200 lines of the burst.
+    Allowance lines{.perSecond = 60, .burst = 600};
     Allowance bytes{.perSecond = 8 * 1024, .burst = 32 * 1024};
 
     // Chat connections that have not greeted yet. Past this the oldest of them is dropped.

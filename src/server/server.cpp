@@ -27,8 +27,9 @@ public:
     explicit Wiring(const Config& config)
         : budget_(connectionsOf(config.limits), config.limits.webShare),
           store_(config.dataDir),
-          relay_(live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
-                 [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
+          relay_(
+              live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
+              [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }, config.limits),
           postman_(store_,
                    [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
           signIn_(config, storeQueue_, hashingLoop_),

@@ -1,7 +1,11 @@
-// The rules that settle a match, as plain values.
+// The rules that settle a match, as plain values, and the referee that applies them to what it sees.
 #include "server/live/match.hpp"
 
+#include <optional>
+
 #include <gtest/gtest.h>
+
+#include "server/live/referee.hpp"
 
 namespace server {
 namespace {
@@ -66,6 +70,52 @@ TEST(Match, LeavingLosesOnlyAMatchThatHasCounted) {
     EXPECT_EQ(judge(earlier, kDealer, kStart + 60s), Verdict::Unfinished);
     sideOf(earlier, kFriend)->gone = true;
     EXPECT_EQ(judge(earlier, kDealer, kStart), Verdict::Won);
+}
+
+// The friend falls silent after his sixth keep-alive; the claim comes five seconds later.
+TEST(Match, AWinByLeavingIsCalledOffWhenTheServerMayHaveCausedIt) {
+    struct Case {
+        std::optional<std::chrono::seconds> loserFault, winnerFault,
+            serverFault;  // From the last keep-alive.
+        bool decided;
+        Verdict verdict;
+    };
+    constexpr auto kNone = std::nullopt;
+    const std::vector<Case> cases{
+        {kNone, kNone, kNone, false, Verdict::Won},   {1s, kNone, kNone, false, Verdict::Excused},
+        {kNone, 0s, kNone, false, Verdict::Excused},  {kNone, kNone, 3s, false, Verdict::Excused},
+        {-4s, kNone, kNone, false, Verdict::Excused},  // Before it, but within ten seconds of the claim.
+        {kNone, kNone, -6s, false, Verdict::Won},     {1s, 1s, 1s, true, Verdict::Won},
+    };
+    for (const Case& test : cases) {
+        Match match = startMatch(kDealer, kFriend, {.room = "sala"}, false);
+        for (int i = 0; i < 6; ++i) play(match, kFriend, {.kind = Kind::StillAlive, .room = "sala"}, kStart);
+        const auto at = [](std::optional<std::chrono::seconds> fault) {
+            return fault ? std::optional(kStart + *fault) : std::nullopt;
+        };
+        sideOf(match, kFriend)->serverFault = at(test.loserFault);
+        sideOf(match, kDealer)->serverFault = at(test.winnerFault);
+        if (test.decided) play(match, kDealer, {.kind = Kind::Final, .room = "sala"}, kStart);
+        EXPECT_EQ(judge(match, kDealer, kStart + 5s, at(test.serverFault)), test.verdict)
+            << test.loserFault.value_or(99s).count() << " " << test.serverFault.value_or(99s).count();
+    }
+}
+
+// A friend match, as the referee sees its lines; the friend answers six times and falls silent.
+TEST(Referee, CallsOffAWinByLeavingWhileItsRelayRanLateAndKeepsItCalledOff) {
+    const Proposal friendly{.terms = {.bet = 100}, .room = "sala"};
+    for (const bool late : {false, true}) {
+        Referee referee;
+        referee.observe(kDealer, kFriend, {.kind = Kind::Invitation, .proposal = friendly}, kStart);
+        referee.observe(kFriend, kDealer, {.kind = Kind::Start, .named = 0}, kStart);
+        for (int i = 0; i < 6; ++i)
+            referee.observe(kFriend, kDealer, {.kind = Kind::StillAlive, .room = "sala"}, kStart);
+        referee.relayBeat(late, kStart + 2s);
+        EXPECT_EQ(referee.claimWin(kDealer, kFriend, friendly.terms, kStart + 5s),
+                  late ? Verdict::Excused : Verdict::Won);
+        EXPECT_EQ(referee.claimWin(kDealer, kFriend, friendly.terms, kStart + 5s),
+                  late ? Verdict::CalledOff : Verdict::Settled);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <deque>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -41,6 +42,18 @@ TEST_F(Relaying, ATicketProvesOneNameOnceAndSoon) {
     server.advance(Tickets::kLifetime);
     EXPECT_THAT(greet(ana.id, stale, key), StartsWith("REFUSED"));
     EXPECT_EQ(ask(server.httpPort(), {.target = "/chat/ticket"}).status, 401);
+}
+
+TEST_F(Relaying, APlayerGetsAFewTicketsAtOnceAndListensOnOneConnection) {
+    for (int ticket = 1; ticket < static_cast<int>(Tickets::kAllowance.burst); ++ticket) ana.ticket();
+    const auto device = ana.open(server, "LISTEN");
+    EXPECT_EQ(ask(server.httpPort(), {.target = "/chat/ticket", .cookie = ana.cookie}).status, 429);
+    EXPECT_EQ(ask(server.httpPort(), {.target = "/chat/ticket", .cookie = beto.cookie}).status, 200);
+
+    const auto newer = beto.open(server, "LISTEN");
+    const auto newest = beto.open(server, "LISTEN");
+    EXPECT_EQ(newer->readUntilClosed(), "");
+    EXPECT_EQ(newest->sync(), std::vector<std::string>{});
 }
 
 TEST_F(Relaying, AWhisperReachesOnlyItsRecipientWhoMayBeOneself) {
@@ -105,9 +118,26 @@ TEST_F(Relaying, AFloodCutsOffItsSenderAndNotItsReader) {
         flood += fmt::format("TO\t{}\t{}\n", beto.chatId, std::string(900, 'x'));
     ana.chat->send(flood);
     EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED\ttoo many lines"));
+    ana.connect(server);  // The allowance is the player's, not the connection's.
+    ana.chat->send(flood.substr(0, flood.find('\n') + 1));
+    EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED\ttoo many lines"));
 
     cleo.whisper(beto, "hola");
     EXPECT_THAT(beto.chat->sync(), Contains(from("FROM", cleo, "hola")));
+}
+
+TEST_F(Relaying, ALineToARoomCostsItsSenderOnceForEachListener) {
+    connectAll();
+    for (Member* member : {&ana, &beto, &cleo}) {
+        member->chat->send(member == &cleo ? "JOIN\tsola\n" : "JOIN\tsala\n");
+        member->chat->sync();
+    }
+    std::string says;  // 18 KB, or 36 KB for two listeners.
+    for (int line = 0; line < 20; ++line) says += fmt::format("SAY\t{}\n", std::string(900, 'x'));
+    ana.chat->send(says);
+    cleo.chat->send(says);
+    EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("REFUSED\ttoo many lines"));
+    EXPECT_EQ(cleo.chat->sync().size(), 20u);
 }
 
 // A deal, and three seconds of keep-alive and of a long word's tiles at once: more than a game sends.
@@ -129,17 +159,38 @@ TEST_F(Relaying, AMatchAtItsBusiestIsNotCutOff) {
     EXPECT_EQ(beto.chat->sync().size(), 97u);
 }
 
-TEST(SlowReader, IsDroppedAndNobodyElse) {
+// The flood of one sender fills only his own share of a reader's queue: he is refused, and the reader reads
+// on. Only a reader who takes nothing for long is dropped.
+TEST(SlowReader, LosesTheLinesOfWhoeverFillsHisShareAndIsDroppedOnlyOnceHeTakesNothing) {
     const Allowance unbounded{.perSecond = 1e9, .burst = 1e9};
-    const LocalServer server({.lines = unbounded, .bytes = unbounded});
+    const auto flood = [](Member& from, const Member& to, int lines) {
+        const std::string line = fmt::format("TO\t{}\t{}\n", to.chatId, std::string(1000, 'x'));
+        for (int sent = 0; sent < lines; ++sent) from.chat->send(line);
+    };
+    {
+        const LocalServer server({.lines = unbounded, .bytes = unbounded});
+        Member ana(server.httpPort(), "Ana");
+        Member beto(server.httpPort(), "Beto");
+        ana.connect(server);
+        beto.connect(server);
+        flood(ana, beto, 10'000);
+        EXPECT_THAT(ana.chat->sync(), Contains("REFUSED\ttoo many lines for one reader"));
+        EXPECT_TRUE(beto.chat->served());
+    }
+    const LocalServer server({.heartbeat = 20ms,
+                              .unreadBytes = 64 << 20,
+                              .stallTime = 200ms,
+                              .lines = unbounded,
+                              .bytes = unbounded});
     Member ana(server.httpPort(), "Ana");
     Member beto(server.httpPort(), "Beto");
     ana.connect(server);
     beto.connect(server);
+    flood(ana, beto, 2'000);
     ana.chat->sync();
-    const std::string line = fmt::format("TO\t{}\t{}\n", beto.chatId, std::string(1000, 'x'));
-    for (int sent = 0; sent < 10'000; ++sent) ana.chat->send(line);
-    EXPECT_THAT(ana.chat->sync(), ElementsAre(StartsWith("CLIENTS\t1")));
+    std::this_thread::sleep_for(500ms);
+    EXPECT_NO_THROW(beto.chat->readUntilClosed());
+    EXPECT_TRUE(ana.chat->served());
 }
 
 TEST(Strangers, AreDroppedOldestFirstSoThatAGameGetsIn) {

@@ -1,6 +1,7 @@
 #include "server/wire.hpp"
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +60,22 @@ std::vector<std::string> Wire::sync() {
     std::vector<std::string> lines;
     for (auto line = readLine(); line && *line != "PONG"; line = readLine()) lines.push_back(*line);
     return lines;
+}
+
+bool Wire::take(std::size_t most) {
+    std::string chunk(most, '\0');
+    const ssize_t bytes = recv(socket_, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    if (bytes > 0) received_.append(chunk.data(), static_cast<std::size_t>(bytes));
+    return bytes > 0 || (bytes < 0 && errno == EAGAIN);
+}
+
+bool Wire::served() {
+    send("PING\n");
+    for (auto line = readLine(); line; line = readLine()) {
+        if (line->starts_with("REFUSED")) return false;
+        if (*line == "PONG") return true;
+    }
+    return false;
 }
 
 std::string Reply::cookie() const {

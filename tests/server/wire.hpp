@@ -27,6 +27,12 @@ public:
     // Every line that the relay had for this connection by the time it got to a ping.
     std::vector<std::string> sync();
 
+    // Takes at most so many bytes of what has come, without waiting for more. False once the server has
+    // closed.
+    bool take(std::size_t most);
+    // Whether a ping still gets its answer past whatever waits for this connection, and no refusal came.
+    bool served();
+
 private:
     bool receive();
 

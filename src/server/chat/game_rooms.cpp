@@ -41,9 +41,12 @@ RoomAnswer failure(common::RoomResult result, const std::string& roomId = {}) {
 
 }  // namespace
 
-void GameRooms::receive(Peer& peer, PlayerId account, const common::ChatLine& line) {
+GameRooms::News GameRooms::receive(Peer& peer, PlayerId account, const common::ChatLine& line) {
+    caller_ = account;
+    news_ = {};
     const auto request = common::parseRoomRequest(line);
     peer.send(common::formatRoomAnswer(request ? answer(peer, account, *request) : failure(BadRequest)));
+    return news_;
 }
 
 void GameRooms::disconnected(Peer& peer) {
@@ -223,11 +226,14 @@ RoomAnswer GameRooms::info(const Session& session, const std::string& roomId) co
     return {.room = held->room};
 }
 
-void GameRooms::tellSubscribers(const Room& room, const std::string& line) const {
+void GameRooms::tellSubscribers(const Room& room, const std::string& line) {
     for (const std::string& user : room.users) {
         const auto peer = names_.at(user);
         const Session& session = sessions_.at(peer);
-        if (session.subscribed && isIn(session, room)) peer->send(line);
+        if (!session.subscribed || !isIn(session, room)) continue;
+        peer->deliver(line, caller_);
+        ++news_.lines;
+        news_.bytes += line.size();
     }
 }
 

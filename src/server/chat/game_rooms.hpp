@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -24,8 +25,14 @@ public:
 
     explicit GameRooms(common::RoomKeys keys) : keys_(std::move(keys)) {}
 
+    // What a call sent to others besides its answer. It waits in the caller's share of their queues.
+    struct News {
+        std::size_t lines = 0;
+        std::size_t bytes = 0;
+    };
+
     // The account is the player whom the connection was greeted for.
-    void receive(Peer& peer, PlayerId account, const common::ChatLine& line);
+    News receive(Peer& peer, PlayerId account, const common::ChatLine& line);
     // The user leaves his room. A room goes once nobody is in it and its owner has gone too.
     void disconnected(Peer& peer);
 
@@ -61,7 +68,7 @@ private:
     common::RoomAnswer userInfo(const std::string& user) const;
     common::RoomAnswer info(const Session& session, const std::string& roomId) const;
 
-    void tellSubscribers(const common::Room& room, const std::string& line) const;
+    void tellSubscribers(const common::Room& room, const std::string& line);
     const Session* findUser(const std::string& user) const;
     Held* findRoom(const std::string& roomId);
     const Held* findRoom(const std::string& roomId) const;
@@ -80,6 +87,8 @@ private:
     std::unordered_map<std::string, Held> rooms_;                   // by their ids, which cannot be guessed
     std::unordered_map<PlayerId, std::vector<std::string>> owned_;  // each account's rooms
     Waiting waiting_;
+    PlayerId caller_{};  // Of the call in hand.
+    News news_;
     long roomsMade_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr std::size_t kDevicesPerPlayer = 4;
+constexpr std::size_t kDevicesPerPlayer = 1;
 
 }  // namespace
 

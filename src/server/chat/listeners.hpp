@@ -12,7 +12,7 @@ namespace server {
 
 class Listeners {
 public:
-    // A player may listen on a few devices; beyond that the oldest is closed.
+    // A game listens on one connection, and so may a player: a newer one closes the one before.
     void add(PlayerId player, Peer& peer);
     void remove(PlayerId player, Peer& peer);
     bool listens(PlayerId player) const { return devices_.contains(player); }

@@ -11,26 +11,39 @@ using common::ChatVerb;
 using common::formatChatLine;
 
 Relay::Relay(Live& live, std::string connectKey, common::RoomKeys roomKeys, Clock clock,
-             MissedInvitation missedInvitation)
+             MissedInvitation missedInvitation, const Limits& limits)
     : live_(live),
       connectKey_(std::move(connectKey)),
       clock_(std::move(clock)),
       missedInvitation_(std::move(missedInvitation)),
-      gameRooms_(std::move(roomKeys)) {}
+      gameRooms_(std::move(roomKeys)),
+      allowances_({limits.lines, limits.bytes}) {}
 
 void Relay::receive(Peer& peer, std::string_view text) {
+    take(peer, text);
+    settleSpills(&peer);
+}
+
+void Relay::take(Peer& peer, std::string_view text) {
     if (!common::plainChatLine(text)) return refuse(peer, "not plain text");
     const auto line = common::parseChatLine(text);
     if (!line) return refuse(peer, "malformed line");
 
     const auto seat = seats_.find(&peer);
     if (seat == seats_.end()) return greet(peer, *line);
+    // Whoever floods is cut off here, before his lines can bury a reader.
+    if (!affords(seat->second, *line, text.size())) return refuse(peer, "too many lines");
     if (line->verb == ChatVerb::Ping) return peer.send(formatChatLine(ChatVerb::Pong));
     switch (seat->second.use) {
         case Seat::Use::Listen: return refuse(peer, "this connection only listens");
-        case Seat::Use::Rooms:
+        case Seat::Use::Rooms: {
             if (line->verb != ChatVerb::RoomCall) return refuse(peer, "this connection is for rooms");
-            return gameRooms_.receive(peer, seat->second.player, *line);
+            const PlayerId caller = seat->second.player;
+            // What the room's subscribers hear is the caller's to pay, once it is known.
+            const auto [lines, bytes] = gameRooms_.receive(peer, caller, *line);
+            if (!charge(caller, lines, bytes)) refuse(peer, "too many lines");
+            return;
+        }
         case Seat::Use::Chat: return obey(peer, seat->second.player, *line);
     }
 }
@@ -41,6 +54,11 @@ void Relay::heartbeat(Peer& peer) {
 }
 
 void Relay::disconnected(Peer& peer) {
+    leave(peer);
+    settleSpills(nullptr);
+}
+
+void Relay::leave(Peer& peer) {
     const auto seat = seats_.extract(&peer);
     if (!seat) return;
     const auto [player, use] = seat.mapped();
@@ -69,6 +87,35 @@ void Relay::refuse(Peer& peer, std::string_view reason) {
     peer.close();
 }
 
+// The sender whose share was full is refused, if it is his line that filled it. The reader has lost lines for
+// another's sake, which excuses his silence in a match.
+void Relay::settleSpills(Peer* writer) {
+    if (spills_.empty()) return;
+    const auto author = writer ? seats_.find(writer) : seats_.end();
+    bool writerSpilled = false;
+    for (const auto& [reader, cause] : std::exchange(spills_, {})) {
+        if (author != seats_.end() && author->second.player == cause) writerSpilled = true;
+        const auto seat = seats_.find(reader);
+        if (seat != seats_.end() && seat->second.player != cause)
+            live_.referee.serverFault(seat->second.player, clock_());
+    }
+    if (writerSpilled) refuse(*writer, "too many lines for one reader");
+}
+
+// A line to a room costs its sender as much for each of those who hear it.
+bool Relay::affords(const Seat& seat, const ChatLine& line, std::size_t bytes) {
+    std::size_t hearers = 1;
+    if (seat.use == Seat::Use::Chat && line.verb == ChatVerb::Say) hearers = rooms_.hearers(seat.player);
+    if (seat.use == Seat::Use::Chat && line.verb == ChatVerb::Join)
+        hearers = rooms_.hearersOfJoin(seat.player, line.fields[0]);
+    return charge(seat.player, hearers, hearers * (bytes + 1));
+}
+
+bool Relay::charge(PlayerId player, std::size_t lines, std::size_t bytes) {
+    return allowances_.spend(player, {static_cast<double>(lines), static_cast<double>(bytes)},
+                             std::chrono::steady_clock::now());
+}
+
 void Relay::greet(Peer& peer, const ChatLine& line) {
     if (line.verb != ChatVerb::Hello && line.verb != ChatVerb::Listen && line.verb != ChatVerb::Rooms)
         return refuse(peer, "greet first");
@@ -88,7 +135,7 @@ void Relay::greet(Peer& peer, const ChatLine& line) {
 void Relay::enterChat(Peer& peer, PlayerId player) {
     if (Peer* const earlier = rooms_.peerOf(player)) {
         refuse(*earlier, "connected from elsewhere");
-        disconnected(*earlier);
+        leave(*earlier);
     }
     seats_[&peer] = {.player = player, .use = Seat::Use::Chat};
     live_.roster.setOnline(player, true);
@@ -100,7 +147,7 @@ void Relay::enterRooms(Peer& peer, PlayerId player) {
     if (const auto earlier = roomPeers_.find(player); earlier != roomPeers_.end()) {
         Peer& replaced = *earlier->second;
         refuse(replaced, "connected from elsewhere");
-        disconnected(replaced);
+        leave(replaced);
     }
     seats_[&peer] = {.player = player, .use = Seat::Use::Rooms};
     roomPeers_[player] = &peer;

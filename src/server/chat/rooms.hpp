@@ -39,7 +39,12 @@ public:
 
     // Sends the client list if its count is not the one that this player last heard. Of a crowd it names
     // only himself.
-    void refreshCount(PlayerId player);
+    void refreshCount(PlayerId player) { refreshCount(player, player); }
+
+    // How many get a line when the player says it: those in his room. How many hear of his going to that
+    // room, from the one that he is in: each gets the news and the count.
+    std::size_t hearers(PlayerId player) const;
+    std::size_t hearersOfJoin(PlayerId player, const std::string& room) const;
 
 private:
     struct Client {
@@ -49,11 +54,14 @@ private:
     };
     using Members = std::unordered_set<PlayerId>;
 
+    // Each line to a member is of the cause's doing, and waits in his share of the member's queue.
+    void refreshCount(PlayerId player, PlayerId cause);
     Members companyOf(const Client& client) const;
     static std::string listText(const Members& members);
     void leaveRoom(PlayerId player);
-    void tell(const Members& members, std::string_view line);
-    void refreshSmallServer();
+    void send(PlayerId member, std::string_view line, PlayerId cause);
+    void tell(const Members& members, std::string_view line, PlayerId cause);
+    void refreshSmallServer(PlayerId cause);
 
     std::unordered_map<PlayerId, Client> clients_;
     std::unordered_map<std::string, Members> rooms_;

@@ -1,5 +1,6 @@
 #include "server/live/match.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace server {
@@ -11,6 +12,12 @@ bool lostByLeaving(const Match& match, const Match::Side& loser, Time now) {
     if (match.earlier) return loser.gone;
     if (loser.answers <= kAnswersThatCount) return false;
     return loser.gone || now - *loser.lastAnswer >= kSilenceThatLoses;
+}
+
+bool excused(const Match& match, const Match::Side& loser, Time now, std::optional<Time> serverFault) {
+    const Time since = std::min(now - kExcusingTime, loser.lastAnswer.value_or(now));
+    const auto within = [since](std::optional<Time> fault) { return fault && *fault >= since; };
+    return within(serverFault) || within(match.sides[0].serverFault) || within(match.sides[1].serverFault);
 }
 
 }  // namespace
@@ -51,11 +58,13 @@ void play(Match& match, PlayerId from, const MatchSignal& signal, Time now) {
     if (signal.kind == Kind::Aborted) match.stage = Match::Stage::CalledOff;
 }
 
-Verdict judge(const Match& match, PlayerId winner, Time now) {
+Verdict judge(const Match& match, PlayerId winner, Time now, std::optional<Time> serverFault) {
     if (match.stage == Match::Stage::Settled) return Verdict::Settled;
     if (match.stage == Match::Stage::CalledOff) return Verdict::CalledOff;
     if (match.decidedFor) return match.decidedFor == winner ? Verdict::Won : Verdict::WonByTheOther;
-    return lostByLeaving(match, otherSide(match, winner), now) ? Verdict::Won : Verdict::Unfinished;
+    const Match::Side& loser = otherSide(match, winner);
+    if (!lostByLeaving(match, loser, now)) return Verdict::Unfinished;
+    return excused(match, loser, now, serverFault) ? Verdict::Excused : Verdict::Won;
 }
 
 std::string_view reason(Verdict verdict) {
@@ -66,6 +75,7 @@ std::string_view reason(Verdict verdict) {
         case Verdict::WonByTheOther: return "the other player won that match";
         case Verdict::CalledOff: return "that match was called off";
         case Verdict::Settled: return "that match has been settled";
+        case Verdict::Excused: return "the server lost lines of that match, so it is called off";
     }
     return "";
 }

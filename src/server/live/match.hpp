@@ -19,6 +19,9 @@ namespace server {
 inline constexpr std::chrono::seconds kSilenceThatLoses{4};
 // As the game counts them: a match is lost by leaving it only after more keep-alives than this.
 inline constexpr int kAnswersThatCount = 5;
+// A silence or an absence may be the server's doing if it lagged, or dropped a player's lines for others'
+// sake, after the loser's last keep-alive or this long before the claim.
+inline constexpr std::chrono::seconds kExcusingTime{10};
 
 struct Match {
     enum class Stage { Playing, CalledOff, Settled };
@@ -29,6 +32,7 @@ struct Match {
         std::optional<Time> lastAnswer;
         bool gone = false;
         bool wantsRematch = false;
+        std::optional<Time> serverFault;  // When the server last dropped lines to him for others' sake.
     };
 
     std::array<Side, 2> sides;
@@ -39,7 +43,8 @@ struct Match {
     std::optional<PlayerId> decidedFor;  // By a final move or a surrender, whichever came first.
 };
 
-enum class Verdict { Won, NoSuchMatch, Unfinished, WonByTheOther, CalledOff, Settled };
+// Excused: won by the loser's leaving, but the server may have made him leave; the match is then called off.
+enum class Verdict { Won, NoSuchMatch, Unfinished, WonByTheOther, CalledOff, Settled, Excused };
 
 // Both players are in the match, the first as its dealer.
 Match startMatch(PlayerId dealer, PlayerId accepter, const Proposal& proposal, bool earlier);
@@ -50,7 +55,8 @@ Match::Side* sideOf(Match& match, PlayerId player);
 const Match::Side* sideOf(const Match& match, PlayerId player);
 const Match::Side& otherSide(const Match& match, PlayerId player);
 
-Verdict judge(const Match& match, PlayerId winner, Time now);
+// The server's fault is the last time that it lagged or turned connections away, which may be anyone's loss.
+Verdict judge(const Match& match, PlayerId winner, Time now, std::optional<Time> serverFault = {});
 std::string_view reason(Verdict verdict);
 
 }  // namespace server

@@ -8,6 +8,10 @@
 namespace server {
 namespace {
 
+// The relay's loop beats four times a second; a claim that comes while it has missed a few is judged as if it
+// had been late just then.
+constexpr std::chrono::seconds kRelayBehind{1};
+
 // The offers that one player has sent, to whomever.
 template <typename Offers>
 std::ranges::subrange<typename Offers::iterator> sentBy(Offers& offers, PlayerId sender) {
@@ -80,6 +84,23 @@ void Referee::left(PlayerId player) {
     tidy(match);
 }
 
+void Referee::relayBeat(bool late, Time now) {
+    const std::scoped_lock lock(mutex_);
+    relayBeat_ = std::chrono::steady_clock::now();
+    if (late) serverFault_ = now;
+}
+
+void Referee::serverFault(Time now) {
+    const std::scoped_lock lock(mutex_);
+    serverFault_ = now;
+}
+
+void Referee::serverFault(PlayerId player, Time now) {
+    const std::scoped_lock lock(mutex_);
+    const auto last = lastMatches_.find(player);
+    if (last != lastMatches_.end()) sideOf(*last->second, player)->serverFault = now;
+}
+
 Verdict Referee::claimWin(PlayerId winner, PlayerId loser, const Terms& terms, Time now) {
     const std::scoped_lock lock(mutex_);
     const auto last = lastMatches_.find(winner);
@@ -87,9 +108,10 @@ Verdict Referee::claimWin(PlayerId winner, PlayerId loser, const Terms& terms, T
     const std::shared_ptr<Match> match = last->second;
     if (!sideOf(*match, loser) || match->terms != terms) return Verdict::NoSuchMatch;
 
-    const Verdict verdict = judge(*match, winner, now);
-    if (verdict == Verdict::Won) {
-        match->stage = Match::Stage::Settled;
+    const bool relayBehind = relayBeat_ && std::chrono::steady_clock::now() - *relayBeat_ > kRelayBehind;
+    const Verdict verdict = judge(*match, winner, now, relayBehind ? now : serverFault_);
+    if (verdict == Verdict::Won || verdict == Verdict::Excused) {
+        match->stage = verdict == Verdict::Won ? Match::Stage::Settled : Match::Stage::CalledOff;
         tidy(match);
     }
     return verdict;

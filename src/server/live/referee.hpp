@@ -2,10 +2,12 @@
 // both games showed, and no other result does.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -35,7 +37,14 @@ public:
     // Left the chat: his own offers are void, and he has left his match.
     void left(PlayerId player);
 
-    // Won the first time that the winner claims the match that he last played, if he has won it.
+    // The relay's loop says a few times a second whether it was late.
+    void relayBeat(bool late, Time now);
+    // The server turned connections away, or dropped this player's lines, for others' sake.
+    void serverFault(Time now);
+    void serverFault(PlayerId player, Time now);
+
+    // Won the first time that the winner claims the match that he last played, if he has won it. A win by the
+    // loser's silence or absence that the server may have caused calls the match off instead.
     Verdict claimWin(PlayerId winner, PlayerId loser, const Terms& terms, Time now);
 
 private:
@@ -70,6 +79,8 @@ private:
     Offers invitations_;
     std::uint64_t offersMade_ = 0;
     std::unordered_map<PlayerId, std::shared_ptr<Match>> lastMatches_;
+    std::optional<Time> serverFault_;
+    std::optional<std::chrono::steady_clock::time_point> relayBeat_;  // Real time, not the server's.
 };
 
 }  // namespace server

@@ -9,9 +9,10 @@ constexpr std::size_t kTicketsHeld = 4;
 
 }  // namespace
 
-std::string Tickets::issue(PlayerId player, Time now) {
+std::optional<std::string> Tickets::issue(PlayerId player, Time now) {
     std::string ticket = randomToken();
     const std::scoped_lock lock(mutex_);
+    if (!issued_.spend(player, {1}, std::chrono::steady_clock::now())) return std::nullopt;
     std::vector<Ticket>& tickets = held_[player];
     if (tickets.size() == kTicketsHeld) tickets.erase(tickets.begin());
     tickets.push_back({.digest = tokenDigest(ticket), .expires = now + kLifetime});

@@ -7,8 +7,8 @@
 
 #include "common/line_buffer.hpp"
 #include "server/net/listener.hpp"
+#include "server/net/outbox.hpp"
 #include "server/net/strangers.hpp"
-#include "server/net/token_bucket.hpp"
 
 namespace server {
 namespace {
@@ -19,6 +19,9 @@ using SteadyClock = std::chrono::steady_clock;
 
 // The kernel would otherwise let the buffer of a reader that has stopped grow to megabytes.
 constexpr int kSocketBufferBytes = 64 * 1024;
+// How often the relay's loop looks at the time, and how late it may be before the referee hears of it.
+constexpr std::chrono::milliseconds kBeat{250};
+constexpr std::chrono::milliseconds kLateBeat{1000};
 
 // A read is always pending, and the one that fails tells the relay that the connection is gone.
 class ChatConnection final : public Peer, public std::enable_shared_from_this<ChatConnection> {
@@ -31,8 +34,7 @@ public:
           limits_(limits),
           relay_(relay),
           strangers_(strangers),
-          lines_(limits.lines, SteadyClock::now()),
-          bytes_(limits.bytes, SteadyClock::now()) {}
+          outbox_(limits.unreadBytes) {}
 
     ChatConnection(const ChatConnection&) = delete;
     ChatConnection& operator=(const ChatConnection&) = delete;
@@ -46,13 +48,8 @@ public:
         awaitHeartbeat();
     }
 
-    void send(std::string_view line) override {
-        if (!socket_.is_open()) return;
-        if (unsent_.size() + line.size() > limits_.unreadBytes) return close();
-        const bool idle = unsent_.empty();
-        unsent_ += line;
-        if (idle) flush();
-    }
+    void send(std::string_view line) override { queue(line, Outbox::kOwn); }
+    void deliver(std::string_view line, PlayerId cause) override { queue(line, cause); }
 
     void close() override {
         stopWaiting();
@@ -61,6 +58,26 @@ public:
     }
 
 private:
+    // A reader who piles up his own answers, or takes nothing for long, is dropped; a sender who fills his
+    // share of this reader's queue loses the line, and the relay hears of it.
+    void queue(std::string_view line, PlayerId cause) {
+        if (!socket_.is_open()) return;
+        if (stalled()) return close();
+        const bool idle = outbox_.empty();
+        if (!outbox_.add(line, cause)) return cause == Outbox::kOwn ? close() : relay_.spilled(*this, cause);
+        if (!idle) return;
+        lastTaken_ = SteadyClock::now();
+        flush();
+    }
+
+    // The socket is tried once more before the reader is judged, as the loop itself may have been late.
+    bool stalled() {
+        const auto waiting = [this] {
+            return !outbox_.empty() && SteadyClock::now() - lastTaken_ >= limits_.stallTime;
+        };
+        return waiting() && (!write() || waiting());
+    }
+
     void read() {
         socket_.async_read_some(asio::buffer(chunk_),
                                 [self = shared_from_this()](error_code error, std::size_t bytes) {
@@ -74,9 +91,6 @@ private:
         received_.append(bytes);
         const auto now = SteadyClock::now();
         for (auto line = received_.takeLine(); line && socket_.is_open(); line = received_.takeLine()) {
-            // Whoever floods is cut off here, before his lines can bury a reader.
-            if (!lines_.spend(1, now) || !bytes_.spend(static_cast<double>(line->size() + 1), now))
-                return Relay::refuse(*this, "too many lines");
             lastLine_ = now;
             relay_.receive(*this, *line);
             if (place_ && relay_.greeted(*this)) welcomed();
@@ -93,11 +107,24 @@ private:
         if (place_) strangers_->leave(*std::exchange(place_, std::nullopt));
     }
 
+    // As much as the socket takes now. False if it has failed.
+    bool write() {
+        while (!outbox_.empty()) {
+            error_code error;
+            const std::size_t written = socket_.write_some(asio::buffer(outbox_.next()), error);
+            if (written > 0) {
+                outbox_.written(written);
+                lastTaken_ = SteadyClock::now();
+            }
+            if (error == asio::error::would_block) return true;
+            if (error) return false;
+        }
+        return true;
+    }
+
     void flush() {
-        error_code error;
-        unsent_.erase(0, socket_.write_some(asio::buffer(unsent_), error));
-        if (error && error != asio::error::would_block) return close();
-        if (unsent_.empty()) return;
+        if (!write()) return close();
+        if (outbox_.empty()) return;
         socket_.async_wait(Socket::wait_write, [self = shared_from_this()](error_code waitError) {
             if (!waitError) self->flush();
         });
@@ -114,6 +141,7 @@ private:
 
     void beat() {
         const auto patience = relay_.greeted(*this) ? limits_.silenceTime : limits_.greetingTime;
+        if (stalled()) return close();
         if (SteadyClock::now() - lastLine_ >= patience) return Relay::refuse(*this, "silent for too long");
         relay_.heartbeat(*this);
         awaitHeartbeat();
@@ -127,21 +155,42 @@ private:
     std::shared_ptr<Strangers> strangers_;
     std::optional<Strangers::Place> place_;  // While it has not greeted.
     SteadyClock::time_point lastLine_ = SteadyClock::now();
-    TokenBucket lines_;
-    TokenBucket bytes_;
+    SteadyClock::time_point lastTaken_ = SteadyClock::now();  // Of the queue, while it holds anything.
     std::array<char, common::kMaxChatLineBytes> chunk_{};
     common::LineBuffer received_{common::kMaxChatLineBytes};
-    std::string unsent_;
+    Outbox outbox_;
+};
+
+// Tells the relay, a few times a second, whether its loop keeps time.
+class Metronome : public std::enable_shared_from_this<Metronome> {
+public:
+    Metronome(asio::io_context& context, Relay& relay) : timer_(context.get_executor()), relay_(relay) {}
+
+    void start() {
+        due_ = SteadyClock::now() + kBeat;
+        timer_.expires_at(due_);
+        timer_.async_wait([self = shared_from_this()](error_code error) {
+            if (error) return;
+            self->relay_.beat(SteadyClock::now() - self->due_ > kLateBeat);
+            self->start();
+        });
+    }
+
+private:
+    Timer timer_;
+    Relay& relay_;
+    SteadyClock::time_point due_;
 };
 
 }  // namespace
 
 std::uint16_t serveChat(EventLoop& loop, const Config& config, Relay& relay, ConnectionBudget& budget) {
+    std::make_shared<Metronome>(loop.context(), relay)->start();
     return listen(loop.context(), config.address, config.chatPort,
                   [limits = config.limits, &relay, &budget,
                    strangers = std::make_shared<Strangers>(config.limits.strangers)](Socket socket) {
                       auto slot = budget.take(ConnectionBudget::Port::Chat);
-                      if (!slot) return;  // The socket closes as it goes.
+                      if (!slot) return relay.turnedAway();  // The socket closes as it goes.
                       std::make_shared<ChatConnection>(std::move(socket), std::move(*slot), limits, relay,
                                                        strangers)
                           ->start();

@@ -61,7 +61,9 @@ Json countsRow(const Player& player) {
 }  // namespace
 
 Json chatTicket(const Call& call) {
-    return {{"id", loginId(call.caller)}, {"ticket", call.live.tickets.issue(call.caller, call.now)}};
+    const auto ticket = call.live.tickets.issue(call.caller, call.now);
+    if (!ticket) throw Refusal(Status::TooManyRequests, "too many tickets of late");
+    return {{"id", loginId(call.caller)}, {"ticket", *ticket}};
 }
 
 Json announceConnection(const Call& call) {
