@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 
@@ -274,7 +276,7 @@ TEST_F(SigningIn, AFloodOfNewAccountsLeavesRoomForTheOwner) {
     int accounts = 0;
     const auto floodRegistrations = [&] {
         std::vector<std::unique_ptr<Wire>> flood;
-        for (int account = 0; account < 160; ++account) {
+        for (int account = 0; account < 200; ++account) {
             const std::string form =
                 common::formatQuery({{"name", fmt::format("Flood {}", ++accounts)}, {"password", kPassword}});
             flood.push_back(std::make_unique<Wire>(server.httpPort()));
@@ -283,8 +285,9 @@ TEST_F(SigningIn, AFloodOfNewAccountsLeavesRoomForTheOwner) {
         }
         return flood;
     };
+    // The latest are the likeliest to have been refused, and their refusals do not wait for the hashes.
     const auto filledTheQueue = [](const std::vector<std::unique_ptr<Wire>>& flood) {
-        return std::ranges::any_of(flood, [](const auto& wire) {
+        return std::ranges::any_of(flood | std::views::reverse, [](const auto& wire) {
             return wire->readLine().value_or("").find(" 503 ") != std::string::npos;
         });
     };
