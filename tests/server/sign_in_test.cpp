@@ -207,7 +207,8 @@ TEST_F(SigningIn, OnlyAValidDeviceCookieOfThatAccountGetsPastTheWait) {
     EXPECT_EQ(logIn({.name = "Beto", .password = "otra contraseña", .cookie = beto}).status, 429);
 }
 
-// A stolen cookie gains its thief no guesses, and costs the others nothing.
+// A stolen cookie gives its thief a count of his own, no larger than one address gets, and costs the others
+// nothing.
 TEST_F(SigningIn, ADevicesFailuresAreCountedOnTheirOwn) {
     const std::string device = deviceOf("Beto");
     for (int attempt = 0; attempt < SignInThrottle::kFreeAttempts; ++attempt) {
