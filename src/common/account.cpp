@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 #include <utf8proc.h>
 
@@ -21,7 +22,14 @@ constexpr std::pair<char32_t, char32_t> kLookAlikes[] = {
     {U'ρ', U'p'}, {U'τ', U't'}, {U'υ', U'y'}, {U'χ', U'x'}, {U'ϲ', U'c'}, {U'ı', U'i'},
 };
 
+// What the game's fonts draw alike, once case and accents are gone: I, l, 1 and | in all of them; O and 0, B
+// and 8, S and $, U and V in the one of the profile card.
+constexpr std::pair<char32_t, char32_t> kDrawnAlike[] = {
+    {U'i', U'l'}, {U'1', U'l'}, {U'|', U'l'}, {U'0', U'o'}, {U'8', U'b'}, {U'$', U's'}, {U'v', U'u'},
+};
+
 constexpr std::u32string_view kSpanishLetters = U"ÁÉÍÓÚÜÑáéíóúüñ¡¿";
+constexpr std::size_t kFewestLetters = 2;
 
 bool lengthWithin(std::string_view text, std::size_t shortest, std::size_t longest) {
     const std::size_t characters = length(text);
@@ -36,6 +44,16 @@ bool visible(char32_t character) {
 
 bool typable(char32_t character) {
     return (character > U' ' && character < 0x7F) || kSpanishLetters.find(character) != kSpanishLetters.npos;
+}
+
+bool letter(char32_t character) {
+    const utf8proc_category_t category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
+    return category == UTF8PROC_CATEGORY_LU || category == UTF8PROC_CATEGORY_LL;
+}
+
+char32_t replaced(char32_t character, std::span<const std::pair<char32_t, char32_t>> pairs) {
+    const auto found = std::ranges::find(pairs, character, &std::pair<char32_t, char32_t>::first);
+    return found == pairs.end() ? character : found->second;
 }
 
 template <typename Fits>
@@ -60,7 +78,8 @@ std::string foldedCaseAndMarks(std::string_view text) {
 }  // namespace
 
 bool validName(std::string_view name) {
-    return wordsOf(name, typable);
+    return wordsOf(name, typable) &&
+           static_cast<std::size_t>(std::ranges::count_if(decode(name), letter)) >= kFewestLetters;
 }
 
 bool validSignInName(std::string_view name) {
@@ -73,11 +92,8 @@ bool validPassword(std::string_view password) {
 
 std::string nameLook(std::string_view name) {
     std::u32string characters = decode(foldedCaseAndMarks(name));
-    for (char32_t& character : characters) {
-        const auto* const alike =
-            std::ranges::find(kLookAlikes, character, &std::pair<char32_t, char32_t>::first);
-        if (alike != std::end(kLookAlikes)) character = alike->second;
-    }
+    for (char32_t& character : characters)
+        character = replaced(replaced(character, kLookAlikes), kDrawnAlike);
     return encode(characters);
 }
 

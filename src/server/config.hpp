@@ -72,6 +72,7 @@ struct Config {
     Limits limits;
     bool behindProxy = false;  // Then a sign-in comes from the address that the proxy's X-Real-IP names.
     HashCost hashCost;
+    int freeRegistrations = 5;  // New accounts from one address before the next ones must wait.
     Clock clock = systemTime;
 };
 

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 
@@ -16,23 +18,58 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+// A sign-in as anybody may send it: the address is the one that a proxy in front would name.
+struct Attempt {
+    std::string name;
+    std::string password = kPassword;
+    std::string address;
+    std::string cookie;
+};
+
 struct SigningIn : ThreePlayers {
-    Reply logIn(const std::string& name, const std::string& password = kPassword) {
-        return signIn(server.httpPort(), "/auth/login", name, password);
+    Reply send(const std::string& path, const Attempt& attempt) {
+        const std::string form =
+            common::formatQuery({{"name", attempt.name}, {"password", attempt.password}});
+        std::string headers;
+        if (!attempt.address.empty()) headers += fmt::format("X-Real-IP: {}\r\n", attempt.address);
+        if (!attempt.cookie.empty()) headers += fmt::format("Cookie: {}\r\n", attempt.cookie);
+        return askRaw(server.httpPort(),
+                      fmt::format("POST {} HTTP/1.1\r\nConnection: close\r\n{}Content-Length: {}\r\n\r\n{}",
+                                  path, headers, form.size(), form));
     }
-    // As a proxy in front passes it on.
+    Reply logIn(const Attempt& attempt) { return send("/auth/login", attempt); }
+    Reply logIn(const std::string& name, const std::string& password = kPassword) {
+        return logIn({.name = name, .password = password});
+    }
     Reply logInFrom(const std::string& address, const std::string& name,
                     const std::string& password = kPassword) {
-        const std::string form = common::formatQuery({{"name", name}, {"password", password}});
-        return askRaw(server.httpPort(), fmt::format("POST /auth/login HTTP/1.1\r\nConnection: close\r\n"
-                                                     "X-Real-IP: {}\r\nContent-Length: {}\r\n\r\n{}",
-                                                     address, form.size(), form));
+        return logIn({.name = name, .password = password, .address = address});
+    }
+    Reply signUp(const Attempt& attempt) { return send("/auth/register", attempt); }
+    // The cookie that the owner's game keeps once it has signed in.
+    std::string deviceOf(const std::string& name) { return logIn(name).cookie(common::kDeviceCookieName); }
+    void guess(const std::string& name, int times, const std::string& address = {}) {
+        for (int attempt = 0; attempt < times; ++attempt) {
+            logIn({.name = name, .password = "equivocada", .address = address});
+        }
     }
     void standBehindProxy() {
         server.restart([](Config& config) { config.behindProxy = true; });
     }
     Reply get(const std::string& target, const std::string& cookie = {}) {
         return ask(server.httpPort(), {.method = "GET", .target = target, .cookie = cookie});
+    }
+    void changePassword(const std::string& name, const std::string& password) {
+        server.stop();
+        {
+            SQLite::Database database((server.dataDir() / "vuzezezuruza.sqlite3").string(),
+                                      SQLite::OPEN_READWRITE);
+            SQLite::Statement change(database, "UPDATE players SET password_hash = ? WHERE name = ?");
+            change.bind(1, hashPassword(password, {.passes = 1, .memoryBytes = 8192}));
+            change.bind(2, name);
+            change.exec();
+        }
+        server.start();
     }
 };
 
@@ -66,6 +103,9 @@ TEST_F(SigningIn, RefusesTakenAndUnfitNamesAndShortPasswords) {
         {"Do\xFFra", kPassword, 400},
         {std::string(41, 'a'), kPassword, 400},
         {"Dora", "corta", 400},
+        {"¡¿", kPassword, 400},
+        {"R2 ¡2!", kPassword, 400},
+        {"R2 ¡Do!", kPassword, 200},
         {"'); DROP TABLE players;--", kPassword, 200},
         {"¿Quién? Ñoño_Güemes-O'Neil", kPassword, 200},
     };
@@ -75,6 +115,17 @@ TEST_F(SigningIn, RefusesTakenAndUnfitNamesAndShortPasswords) {
         EXPECT_EQ(reply.json().contains("error"), status != 200) << name;
     }
     EXPECT_EQ(logIn("Dora", "corta").status, 401);
+}
+
+// As the game's fonts draw them: the fold is tested in common.
+TEST_F(SigningIn, NamesThatTheFontsDrawAlikeAreOne) {
+    for (const std::string name : {"Paula", "Olga", "Sara"}) ASSERT_EQ(signUp({.name = name}).status, 200);
+    for (const std::string name : {"PauIa", "Pau1a", "Pau|a", "0lga", "8eto", "$ara", "Ana Marla"}) {
+        const Reply reply = signUp({.name = name});
+        EXPECT_EQ(reply.status, 409) << name;
+        EXPECT_EQ(reply.json()["error"], "that name is taken") << name;
+    }
+    EXPECT_EQ(get("/graph/me", logIn("Pau1a").cookie()).json()["name"], "Paula");
 }
 
 TEST_F(SigningIn, ANameThatLooksTheSameFindsTheAccount) {
@@ -117,28 +168,136 @@ TEST_F(SigningIn, WithoutAProxyTheAddressIsTheConnections) {
     EXPECT_EQ(logInFrom("192.0.2.200", "Beto").status, 429);
 }
 
-// The hashes are made slow enough that a flood keeps their queue full while the owner signs in.
+// The owner and a stranger share one address, as households and carriers do. The stranger guesses again
+// whenever his wait is over.
+TEST_F(SigningIn, AStrangerAtTheOwnersAddressCannotKeepHimOut) {
+    const std::string device = deviceOf("Beto");
+    guess("Beto", SignInThrottle::kFreeAttempts);
+    int refused = 0;
+    for (int second = 0; second < 40; ++second) {
+        guess("Beto", 1);
+        refused += logIn({.name = "Beto", .cookie = device}).status != 200;
+        server.advance(1s);
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(logIn("Beto").status, 429);
+}
+
+TEST_F(SigningIn, OnlyAValidDeviceCookieOfThatAccountGetsPastTheWait) {
+    const std::string beto = deviceOf("Beto");
+    ASSERT_THAT(beto, testing::StartsWith(std::string(common::kDeviceCookieName) + "="));
+    const std::string guessed = fmt::format("{}={}", common::kDeviceCookieName, std::string(48, 'a'));
+    guess("Beto", SignInThrottle::kFreeAttempts);
+    const std::pair<std::string, int> cookies[] = {
+        {beto, 200},
+        {"", 429},
+        {guessed, 429},
+        {deviceOf("Cleo"), 429},
+        {"vuzezezuruza_device=" + beto.substr(beto.find('=') + 1) + "0", 429},
+        {"vuzezezuruza_session=" + beto.substr(beto.find('=') + 1), 429},
+    };
+    for (const auto& [cookie, status] : cookies) {
+        EXPECT_EQ(logIn({.name = "Beto", .cookie = cookie}).status, status) << cookie;
+    }
+    const Reply again = logIn({.name = "Beto", .cookie = beto});
+    EXPECT_EQ(again.cookie(common::kDeviceCookieName), "") << "the device keeps its cookie";
+
+    changePassword("Beto", "otra contraseña");
+    guess("Beto", SignInThrottle::kFreeAttempts);
+    EXPECT_EQ(logIn({.name = "Beto", .password = "otra contraseña", .cookie = beto}).status, 429);
+}
+
+// A stolen cookie gives its thief a count of his own, no larger than one address gets, and costs the others
+// nothing.
+TEST_F(SigningIn, ADevicesFailuresAreCountedOnTheirOwn) {
+    const std::string device = deviceOf("Beto");
+    for (int attempt = 0; attempt < SignInThrottle::kFreeAttempts; ++attempt) {
+        EXPECT_EQ(logIn({.name = "Beto", .password = "equivocada", .cookie = device}).status, 401);
+    }
+    EXPECT_EQ(logIn({.name = "Beto", .cookie = device}).status, 429);
+    EXPECT_EQ(logIn("Beto").status, 200);
+}
+
+TEST_F(SigningIn, GuessesOnOneAccountFromManyAddressesMeetWaits) {
+    const std::string device = deviceOf("Beto");
+    standBehindProxy();
+    int refused = 0;
+    for (int address = 1; address <= 20; ++address) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            refused += logInFrom(fmt::format("203.0.113.{}", address), "Beto", "equivocada").status == 429;
+        }
+    }
+    EXPECT_EQ(refused, 100 - SignInThrottle::kFreeAcrossAddresses);
+    EXPECT_EQ(logInFrom("198.51.100.4", "Beto").status, 429);
+    EXPECT_EQ(logIn({.name = "Beto", .address = "198.51.100.4", .cookie = device}).status, 200);
+    server.advance(SignInThrottle::kLongestWait);
+    EXPECT_EQ(logInFrom("198.51.100.4", "Beto").status, 200);
+}
+
+TEST_F(SigningIn, GuessesOverManyAccountsFromOneAddressMeetWaits) {
+    standBehindProxy();
+    std::vector<std::string> names;
+    for (int account = 0; account < 30; ++account) {
+        names.push_back(fmt::format("Socio {}", account));
+        ASSERT_EQ(signUp({.name = names.back(), .address = fmt::format("198.51.100.{}", account)}).status,
+                  200);
+    }
+    int refused = 0;
+    for (const std::string& name : names) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            refused += logInFrom("203.0.113.9", name, "equivocada").status == 429;
+        }
+    }
+    EXPECT_EQ(refused, 150 - SignInThrottle::kFreeAcrossAccounts);
+    EXPECT_EQ(logInFrom("203.0.113.9", "Beto").status, 429);
+    EXPECT_EQ(logInFrom("203.0.113.10", "Beto").status, 200);
+}
+
+TEST_F(SigningIn, RegistrationsFromOneAddressArePaced) {
+    server.restart([](Config& config) {
+        config.behindProxy = true;
+        config.freeRegistrations = Config{}.freeRegistrations;
+    });
+    int count = 0;
+    const auto fresh = [&count] { return fmt::format("Nueva {}", ++count); };
+    for (int account = 0; account < Config{}.freeRegistrations; ++account) {
+        EXPECT_EQ(signUp({.name = fresh(), .address = "203.0.113.9"}).status, 200) << account;
+    }
+    EXPECT_EQ(signUp({.name = "Beto", .address = "203.0.113.9"}).status, 409) << "a taken name comes first";
+    EXPECT_EQ(signUp({.name = fresh(), .address = "203.0.113.9"}).status, 429);
+    EXPECT_EQ(signUp({.name = fresh(), .address = "198.51.100.4"}).status, 200);
+    server.advance(SignInThrottle::kFirstRegistrationWait);
+    EXPECT_EQ(signUp({.name = fresh(), .address = "203.0.113.9"}).status, 200);
+    EXPECT_EQ(signUp({.name = fresh(), .address = "203.0.113.9"}).status, 429);
+}
+
+// The hashes are made slow enough that a flood fills their queue before the owner signs in.
 TEST_F(SigningIn, AFloodOfNewAccountsLeavesRoomForTheOwner) {
     server.restart([](Config& config) { config.hashCost = {.passes = 1, .memoryBytes = 8 * 1024 * 1024}; });
-    std::vector<std::unique_ptr<Wire>> flood;
     int accounts = 0;
     const auto floodRegistrations = [&] {
-        flood.clear();
-        for (int account = 0; account < 160; ++account) {
+        std::vector<std::unique_ptr<Wire>> flood;
+        for (int account = 0; account < 200; ++account) {
             const std::string form =
                 common::formatQuery({{"name", fmt::format("Flood {}", ++accounts)}, {"password", kPassword}});
             flood.push_back(std::make_unique<Wire>(server.httpPort()));
             flood.back()->send(fmt::format("POST /auth/register HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
                                            form.size(), form));
         }
-        return flood.back()->readLine().value_or("").find(" 503 ") != std::string::npos;
+        return flood;
     };
-    ASSERT_TRUE(floodRegistrations());
+    // The latest are the likeliest to have been refused, and their refusals do not wait for the hashes.
+    const auto filledTheQueue = [](const std::vector<std::unique_ptr<Wire>>& flood) {
+        return std::ranges::any_of(flood | std::views::reverse, [](const auto& wire) {
+            return wire->readLine().value_or("").find(" 503 ") != std::string::npos;
+        });
+    };
     for (int attempt = 0; attempt <= SignInThrottle::kFreeAttempts; ++attempt) {
-        if (attempt > 0) floodRegistrations();
+        const auto flood = floodRegistrations();
+        EXPECT_EQ(signUp({.name = "Beto"}).status, 409) << "a taken name waits for no hash";
         EXPECT_EQ(logIn("Beto").status, 200) << attempt;
+        EXPECT_TRUE(filledTheQueue(flood)) << attempt;
     }
-    flood.clear();
     EXPECT_EQ(logIn("Beto").status, 200);
 }
 
@@ -175,6 +334,46 @@ TEST_F(SigningIn, ADatabaseOfTheFirstVersionSignsInAsBefore) {
     }
     EXPECT_EQ(signIn(server.httpPort(), "/auth/register", "Beto").status, 409);
     EXPECT_EQ(signIn(server.httpPort(), "/auth/register", "Jósé").status, 409);
+}
+
+// Looks as the second version folded them, where these names were four.
+TEST_F(SigningIn, ADatabaseOfTheSecondVersionSignsInAsBefore) {
+    server.stop();
+    const std::filesystem::path file = server.dataDir() / "vuzezezuruza.sqlite3";
+    for (const std::string suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+    {
+        SQLite::Database old(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec(kSchema);
+        old.exec(kMigrations[0]);
+        old.exec("PRAGMA user_version = 2");
+        SQLite::Statement insert(old,
+                                 "INSERT INTO players (name, name_key, name_look, password_hash, last_seen) "
+                                 "VALUES (?, ?, ?, ?, 0)");
+        const std::pair<std::string, std::string> names[] = {
+            {"0lga", "0lga"}, {"Olga", "olga"}, {"Paula", "paula"}, {"PauIa", "pauia"}};
+        for (const auto& [name, look] : names) {
+            insert.bind(1, name);
+            insert.bind(2, common::upper(name));
+            insert.bind(3, look);
+            insert.bind(4, hashPassword(kPassword, {.passes = 1, .memoryBytes = 8192}));
+            insert.exec();
+            insert.reset();
+        }
+    }
+    server.start();
+
+    const std::pair<std::string, std::string> logins[] = {
+        {"0lga", "0lga"},   {"olga", "Olga"},   {"0LGA", "0lga"},   {"Paula", "Paula"},
+        {"PauIa", "PauIa"}, {"pauia", "PauIa"}, {"Pau1a", "Paula"},
+    };
+    for (const auto& [name, account] : logins) {
+        const Reply reply = logIn(name);
+        ASSERT_EQ(reply.status, 200) << name;
+        EXPECT_EQ(get("/graph/me", reply.cookie()).json()["name"], account) << name;
+    }
+    for (const std::string name : {"Pau|a", "OIga", "Olga", "pauia"}) {
+        EXPECT_EQ(signUp({.name = name}).status, 409) << name;
+    }
 }
 
 TEST_F(SigningIn, ACookieOutlivesARestartButNotItsLifetime) {

@@ -78,11 +78,11 @@ bool Wire::served() {
     return false;
 }
 
-std::string Reply::cookie() const {
-    constexpr std::string_view kHeader = "Set-Cookie: ";
-    const auto header = headers.find(kHeader);
-    if (header == std::string::npos) return {};
-    const auto start = header + kHeader.size();
+std::string Reply::cookie(std::string_view name) const {
+    const std::string header = fmt::format("Set-Cookie: {}=", name);
+    const auto found = headers.find(header);
+    if (found == std::string::npos) return {};
+    const auto start = found + header.size() - name.size() - 1;
     return headers.substr(start, headers.find(';', start) - start);
 }
 

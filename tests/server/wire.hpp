@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/account.hpp"
+
 namespace server::test {
 
 class Wire {
@@ -46,7 +48,8 @@ struct Reply {
     std::string body;
 
     nlohmann::json json() const { return nlohmann::json::parse(body); }
-    std::string cookie() const;
+    // "name=value" of the cookie of that name that the reply sets, or empty.
+    std::string cookie(std::string_view name = common::kSessionCookieName) const;
 };
 
 struct Ask {

@@ -61,8 +61,11 @@ TEST_F(Account, OnlyTheCookieIsStoredAndOnlyItsOwnerCanReadIt) {
         EXPECT_THAT(platform::readFile(entry.path()).value(),
                     Not(testing::AnyOf(HasSubstr(token), HasSubstr(kPassword))));
     }
-    EXPECT_EQ(fs::status(*phone->files.path("session.cookie")).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* file : {"session.cookie", "device.cookie"}) {
+        EXPECT_EQ(fs::status(*phone->files.path(file)).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+    }
 
     phone.restart();
     askForReward();
@@ -90,6 +93,25 @@ TEST_F(Account, OneSheetRenewsEveryRequestThatWasRefused) {
     phone.fillSheet("Ana", kPassword, "Entrar");
     EXPECT_THAT(phone.events(), ElementsAre("200", "200"));
     EXPECT_FALSE(phone.shows("Entrar"));
+}
+
+// The stranger shares the owner's address, and guesses until he is made to wait.
+TEST_F(Account, AStrangersGuessesDoNotKeepTheOwnerOut) {
+    server.advance(181 * 24h);  // the session's cookie has lapsed, the device's has not
+    Phone stranger(server);
+    stranger->social->login({});
+    stranger.fillSheet("Ana", "equivocada", "Entrar");
+    stranger.settle();
+    for (int guess = 0; guess < 10 && !stranger.shows("Demasiados intentos. Espera un poco."); ++guess) {
+        stranger.press("Entrar");
+        stranger.settle();
+    }
+    ASSERT_TRUE(stranger.shows("Demasiados intentos. Espera un poco."));
+
+    askForReward();
+    phone.settle();
+    phone.fillSheet("Ana", kPassword, "Entrar");
+    EXPECT_THAT(phone.events(), ElementsAre("200"));
 }
 
 TEST_F(Account, APlayerWhoCancelsTheRenewalIsLeftInPeace) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server {
 
@@ -39,7 +40,7 @@ struct Response {
     Status status = Status::Ok;
     std::string_view contentType = "application/json";  // A literal.
     std::string body;
-    std::string setCookie;
+    std::vector<std::string> setCookies;  // Each the value of one Set-Cookie header.
 };
 
 // To be called exactly once, from any thread.

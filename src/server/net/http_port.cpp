@@ -60,7 +60,9 @@ Response refusalOf(error_code error) {
 std::string serialise(const Response& response, bool keepAlive) {
     const auto status = static_cast<unsigned>(response.status);
     const std::string_view reason = http::obsolete_reason(http::int_to_status(status));
-    const std::string cookie = response.setCookie.empty() ? "" : "Set-Cookie: " + response.setCookie + "\r\n";
+    std::string cookies;
+    for (const std::string& cookie : response.setCookies)
+        cookies += fmt::format("Set-Cookie: {}\r\n", cookie);
     return fmt::format(FMT_COMPILE("HTTP/1.1 {} {}\r\n"
                                    "Content-Type: {}\r\n"
                                    "Content-Length: {}\r\n"
@@ -68,7 +70,7 @@ std::string serialise(const Response& response, bool keepAlive) {
                                    "Connection: {}\r\n"
                                    "{}\r\n{}"),
                        status, reason, response.contentType, response.body.size(),
-                       keepAlive ? "keep-alive" : "close", cookie, response.body);
+                       keepAlive ? "keep-alive" : "close", cookies, response.body);
 }
 
 // Serves one request after another, and lives for as long as something is pending on it.

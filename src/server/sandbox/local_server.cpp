@@ -8,6 +8,8 @@ namespace server {
 namespace {
 
 constexpr HashCost kCheapestHash{.passes = 1, .memoryBytes = 8192};
+// Tests sign whole crowds up from this machine.
+constexpr int kFreeRegistrations = 1'000'000;
 
 }  // namespace
 
@@ -20,6 +22,7 @@ LocalServer::LocalServer(const Limits& limits, Time start)
               .settings = loadSettings(),
               .limits = limits,
               .hashCost = kCheapestHash,
+              .freeRegistrations = kFreeRegistrations,
               .clock = [this] { return now(); }} {
     this->start();
 }

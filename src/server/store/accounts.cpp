@@ -1,5 +1,7 @@
 #include "server/store/accounts.hpp"
 
+#include <fmt/core.h>
+
 #include "common/account.hpp"
 #include "common/text.hpp"
 #include "server/secrets.hpp"
@@ -9,6 +11,10 @@ namespace server {
 namespace {
 
 constexpr int kTokensKept = 10;
+
+std::string deviceDigest(const Credentials& credentials, std::string_view token) {
+    return tokenDigest(fmt::format("{}\n{}", token, credentials.passwordHash));
+}
 
 }  // namespace
 
@@ -33,13 +39,29 @@ std::optional<Credentials> Accounts::credentials(std::string_view name) {
 
 std::string Accounts::issueToken(PlayerId player, TokenKind kind, Time now) {
     std::string token = randomToken();
-    database_.run("INSERT INTO sessions VALUES (?, ?, ?, ?)", tokenDigest(token), kind, player,
-                  now + lifetime(kind));
+    keep(tokenDigest(token), player, kind, now);
+    return token;
+}
+
+std::string Accounts::issueDeviceToken(const Credentials& credentials, Time now) {
+    std::string token = randomToken();
+    keep(deviceDigest(credentials, token), credentials.player, TokenKind::Device, now);
+    return token;
+}
+
+bool Accounts::knowsDevice(const Credentials& credentials, std::string_view token, Time now) {
+    return !token.empty() &&
+           database_.value<PlayerId>(
+               "SELECT player FROM sessions WHERE digest = ? AND kind = ? AND expires > ?",
+               deviceDigest(credentials, token), TokenKind::Device, now) == credentials.player;
+}
+
+void Accounts::keep(std::string_view digest, PlayerId player, TokenKind kind, Time now) {
+    database_.run("INSERT INTO sessions VALUES (?, ?, ?, ?)", digest, kind, player, now + lifetime(kind));
     database_.run(
         "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE player = ? AND kind = ? "
         "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
         player, kind, kTokensKept);
-    return token;
 }
 
 std::optional<PlayerId> Accounts::ownerOf(std::string_view token, TokenKind kind, Time now) {

@@ -20,10 +20,16 @@ struct Credentials {
 enum class TokenKind {
     Cookie = 1,  // Long-lived, and good for everything.
     Access = 2,  // Short-lived, and good for the graph paths only.
+    Device = 3,  // Good for nothing but a sign-in of its own, and only while the password stays the same.
 };
 
 constexpr std::chrono::seconds lifetime(TokenKind kind) {
-    return kind == TokenKind::Cookie ? std::chrono::days(180) : std::chrono::hours(1);
+    switch (kind) {
+        case TokenKind::Cookie: return std::chrono::days(180);
+        case TokenKind::Access: return std::chrono::hours(1);
+        case TokenKind::Device: return std::chrono::days(365);
+    }
+    return {};
 }
 
 class Accounts {
@@ -40,7 +46,13 @@ public:
     std::string issueToken(PlayerId player, TokenKind kind, Time now);
     std::optional<PlayerId> ownerOf(std::string_view token, TokenKind kind, Time now);
 
+    // A device's token is stored digested together with the password's hash, so that a new password voids it.
+    std::string issueDeviceToken(const Credentials& credentials, Time now);
+    bool knowsDevice(const Credentials& credentials, std::string_view token, Time now);
+
 private:
+    void keep(std::string_view digest, PlayerId player, TokenKind kind, Time now);
+
     Database& database_;
 };
 

@@ -45,7 +45,7 @@ void migrate(SQLite::Database& connection, int version) {
     if (version == 0) connection.exec(kSchema);
     for (int step = std::max(version, 1); step < kSchemaVersion; ++step) {
         connection.exec(kMigrations[step - 1]);
-        if (step == 1) fillNameLooks(connection);
+        if (std::ranges::find(kLookSteps, step) != std::end(kLookSteps)) fillNameLooks(connection);
     }
 }
 

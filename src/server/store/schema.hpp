@@ -90,7 +90,15 @@ ALTER TABLE players ADD COLUMN name_look TEXT;
 CREATE UNIQUE INDEX players_by_look ON players (name_look);
 ALTER TABLE players ADD COLUMN last_top_up INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // The looks fold more: they are worked out again, and where two accounts now look alike the later one
+    // loses its look.
+    R"sql(
+UPDATE players SET name_look = NULL;
+)sql",
 };
+
+// The steps after which the looks of the names are worked out again.
+inline constexpr int kLookSteps[] = {1, 2};
 
 inline constexpr int kSchemaVersion = 1 + static_cast<int>(std::size(kMigrations));
 

@@ -1,4 +1,4 @@
-// The cookie that tells which player a request comes from.
+// The cookies that tell which player a request comes from, and that a device has signed in before.
 #pragma once
 
 #include <string>
@@ -9,8 +9,12 @@
 
 namespace server {
 
-// The value of the Set-Cookie header that hands out a token.
+// The values of the Set-Cookie headers that hand out a token.
 std::string sessionCookie(std::string_view token);
+std::string deviceCookie(std::string_view token);
+
+// The value of the cookie of that name in a Cookie header, or empty.
+std::string cookieValue(std::string_view cookies, std::string_view name);
 
 // Refuses with 401 when the cookie is missing, unknown or expired.
 PlayerId signedInPlayer(const Request& request, Store& store, Time now);

@@ -9,12 +9,12 @@
 namespace server {
 namespace {
 
-constexpr int kMostHashesWaiting = 128;
-// New accounts may fill only part of the queue, so that a flood of them leaves room for those who sign in.
-constexpr int kMostNewAccountsWaiting = kMostHashesWaiting / 2;
-
 [[noreturn]] void refuseCredentials() {
     throw Refusal(Status::Unauthorized, "wrong name or password");
+}
+
+[[noreturn]] void refuseTaken() {
+    throw Refusal(Status::Conflict, "that name is taken");
 }
 
 }  // namespace
@@ -33,78 +33,81 @@ SignIn::Attempt SignIn::readAttempt(const Request& request, Respond respond) con
     return {.name = form.required("name"),
             .password = form.required("password"),
             .address = behindProxy_ && !request.realIp.empty() ? request.realIp : request.peer,
+            .device = cookieValue(request.cookies, common::kDeviceCookieName),
             .respond = std::move(respond)};
 }
 
+// A refusal because the hashes are busy comes before the throttle counts the attempt, as it is no attempt.
 void SignIn::createAccount(const Attempt& attempt) {
     if (!common::validName(attempt.name)) {
-        throw Refusal(Status::BadRequest,
-                      "a name is 2 to 40 Latin letters, digits and marks, with single blanks between words");
+        throw Refusal(
+            Status::BadRequest,
+            "a name is 2 to 40 Latin letters, digits and marks, with single blanks between words and "
+            "at least two letters");
     }
     if (!common::validPassword(attempt.password)) Params::reject("password");
-    reserveHash(Purpose::NewAccount);
-    onHashingLoop(Purpose::NewAccount, attempt.respond, [this, attempt] {
-        const std::string hash = hashPassword(attempt.password, hashCost_);
-        store_.answer(attempt.respond, [this, name = attempt.name, hash](Store& store) {
-            const auto player = store.accounts().create(name, hash, clock_());
-            if (!player) throw Refusal(Status::Conflict, "that name is taken");
-            return openSession(store, *player);
+    store_.step(attempt.respond, [this, attempt](Store& store) {
+        if (store.accounts().credentials(attempt.name)) refuseTaken();
+        hashes_.reserve(HashQueue::Kind::NewAccount);
+        if (!throttle_.admitRegistration(attempt.address, clock_())) {
+            hashes_.release(HashQueue::Kind::NewAccount);
+            throw Refusal(Status::TooManyRequests, "too many new accounts from here; wait a little");
+        }
+        hash(HashQueue::Kind::NewAccount, attempt.respond, [this, attempt] {
+            const std::string passwordHash = hashPassword(attempt.password, hashCost_);
+            store_.answer(attempt.respond, [this, attempt, passwordHash](Store& store) {
+                const auto player = store.accounts().create(attempt.name, passwordHash, clock_());
+                if (!player) refuseTaken();
+                return openSession(store, {*player, passwordHash}, false);
+            });
         });
     });
 }
 
-// A refusal because the hashes are busy comes before the throttle counts the attempt, as it is no failure.
 void SignIn::logIn(const Attempt& attempt) {
     if (!common::validSignInName(attempt.name)) Params::reject("name");
     store_.step(attempt.respond, [this, attempt](Store& store) {
         const auto credentials = store.accounts().credentials(attempt.name);
         if (!credentials) refuseCredentials();
-        reserveHash(Purpose::SignIn);
-        if (!throttle_.admit(credentials->player, attempt.address, clock_())) {
-            freeHash(Purpose::SignIn);
+        const Time now = clock_();
+        SignInThrottle::Attempt counted{.account = credentials->player, .address = attempt.address};
+        if (store.accounts().knowsDevice(*credentials, attempt.device, now)) counted.device = attempt.device;
+        hashes_.reserve(HashQueue::Kind::SignIn);
+        if (!throttle_.admit(counted, now)) {
+            hashes_.release(HashQueue::Kind::SignIn);
             throw Refusal(Status::TooManyRequests, "too many failed attempts; wait a little");
         }
-        verify(attempt, *credentials);
+        verify(attempt, *credentials, counted);
     });
 }
 
-void SignIn::verify(const Attempt& attempt, const Credentials& credentials) {
-    onHashingLoop(Purpose::SignIn, attempt.respond, [this, attempt, credentials] {
+void SignIn::verify(const Attempt& attempt, const Credentials& credentials,
+                    const SignInThrottle::Attempt& counted) {
+    hash(HashQueue::Kind::SignIn, attempt.respond, [this, attempt, credentials, counted] {
         if (!passwordMatches(attempt.password, credentials.passwordHash)) refuseCredentials();
-        store_.answer(attempt.respond, [this, attempt, player = credentials.player](Store& store) {
-            throttle_.succeeded(player, attempt.address);
-            return openSession(store, player);
+        store_.answer(attempt.respond, [this, credentials, counted](Store& store) {
+            throttle_.succeeded(counted);
+            return openSession(store, credentials, counted.device.has_value());
         });
     });
 }
 
-void SignIn::reserveHash(Purpose purpose) {
-    const bool newAccount = purpose == Purpose::NewAccount;
-    const bool roomForNew = !newAccount || newAccountsWaiting_.fetch_add(1) < kMostNewAccountsWaiting;
-    if (roomForNew && hashesWaiting_.fetch_add(1) < kMostHashesWaiting) return;
-    if (roomForNew) --hashesWaiting_;
-    if (newAccount) --newAccountsWaiting_;
-    throw Refusal(Status::Unavailable, "too many sign-ins at once");
+void SignIn::hash(HashQueue::Kind kind, const Respond& respond, std::function<void()> work) {
+    hashes_.run(kind, [respond, work = std::move(work)] { guarded(respond, work); });
 }
 
-void SignIn::freeHash(Purpose purpose) {
-    --hashesWaiting_;
-    if (purpose == Purpose::NewAccount) --newAccountsWaiting_;
-}
-
-void SignIn::onHashingLoop(Purpose purpose, Respond respond, std::function<void()> work) {
-    hashing_.post([this, purpose, respond = std::move(respond), work = std::move(work)] {
-        freeHash(purpose);
-        guarded(respond, work);
-    });
-}
-
-Response SignIn::openSession(Store& store, PlayerId player) const {
+Response SignIn::openSession(Store& store, const Credentials& credentials, bool knownDevice) const {
     const Time now = clock_();
-    const nlohmann::json body{{"id", loginId(player)},
-                              {"access_token", store.accounts().issueToken(player, TokenKind::Access, now)}};
-    return {.body = body.dump(),
-            .setCookie = sessionCookie(store.accounts().issueToken(player, TokenKind::Cookie, now))};
+    Accounts accounts = store.accounts();
+    const nlohmann::json body{
+        {"id", loginId(credentials.player)},
+        {"access_token", accounts.issueToken(credentials.player, TokenKind::Access, now)}};
+    Response response{
+        .body = body.dump(),
+        .setCookies = {sessionCookie(accounts.issueToken(credentials.player, TokenKind::Cookie, now))}};
+    if (!knownDevice)
+        response.setCookies.push_back(deviceCookie(accounts.issueDeviceToken(credentials, now)));
+    return response;
 }
 
 }  // namespace server

@@ -1,11 +1,11 @@
 // /auth/register and /auth/login: a name and a password for a cookie.
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <string>
 
 #include "server/config.hpp"
+#include "server/web/hash_queue.hpp"
 #include "server/web/router.hpp"
 #include "server/web/sign_in_throttle.hpp"
 #include "server/web/store_queue.hpp"
@@ -13,7 +13,8 @@
 namespace server {
 
 // Passwords are hashed on a loop of their own, where they hold up nothing but other sign-ins. A sign-in's
-// address is the connection's peer, or, behind a proxy, the one that the proxy names.
+// address is the connection's peer, or, behind a proxy, the one that the proxy names. Whatever can be
+// refused without a hash is refused before one.
 class SignIn {
 public:
     SignIn(const Config& config, StoreQueue& store, EventLoop& hashing)
@@ -21,7 +22,8 @@ public:
           hashCost_(config.hashCost),
           behindProxy_(config.behindProxy),
           store_(store),
-          hashing_(hashing) {}
+          hashes_(hashing),
+          throttle_(config.freeRegistrations) {}
 
     void addRoutes(Router& router);
 
@@ -30,32 +32,28 @@ private:
         std::string name;
         std::string password;
         std::string address;
+        std::string device;  // The token of the device cookie that came with it, if any.
         Respond respond;
     };
-
-    enum class Purpose { NewAccount, SignIn };
 
     Attempt readAttempt(const Request& request, Respond respond) const;
 
     void createAccount(const Attempt& attempt);
     void logIn(const Attempt& attempt);
-    void verify(const Attempt& attempt, const Credentials& credentials);
+    void verify(const Attempt& attempt, const Credentials& credentials,
+                const SignInThrottle::Attempt& counted);
 
-    // A place in the hashing loop's queue, or a refusal with 503.
-    void reserveHash(Purpose purpose);
-    void freeHash(Purpose purpose);
-    // Frees the reserved place when the work begins.
-    void onHashingLoop(Purpose purpose, Respond respond, std::function<void()> work);
+    // Answers with an error if the work throws.
+    void hash(HashQueue::Kind kind, const Respond& respond, std::function<void()> work);
 
-    Response openSession(Store& store, PlayerId player) const;
+    // A device that came without a valid cookie of its own gets one.
+    Response openSession(Store& store, const Credentials& credentials, bool knownDevice) const;
 
     Clock clock_;
     HashCost hashCost_;
     bool behindProxy_;
     StoreQueue& store_;
-    EventLoop& hashing_;
-    std::atomic<int> hashesWaiting_ = 0;
-    std::atomic<int> newAccountsWaiting_ = 0;
+    HashQueue hashes_;
     SignInThrottle throttle_;  // Used on the store's thread only.
 };
 

@@ -32,7 +32,8 @@ Account::Account(std::unique_ptr<WebClient> network, const Settings& settings, F
       settings_(settings),
       display_(display),
       system_(system),
-      cookie_(files, settings.serverUrl) {}
+      cookie_(files, settings.serverUrl),
+      device_(files, settings.serverUrl, kDeviceCookie) {}
 
 void Account::signIn(const std::string& notice, std::function<void(bool)> done) {
     waiting_.push_back(std::move(done));
@@ -51,14 +52,15 @@ void Account::submit(const SignInForm& form) {
 
     submitting_ = true;
     sheet_->showNotice("Conectando...");
-    network_->send({.method = Method::Post,
-                    .url = settings_.serverUrl + (form.newAccount ? "/auth/register" : "/auth/login"),
-                    .timeout = kTimeout,
-                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
-                    .body = common::formatQuery({{"name", form.name}, {"password", form.password}})},
-                   [this, asking = std::weak_ptr(sheet_)](const WebEvent& reply) {
-                       if (!asking.expired()) answered(reply);
-                   });
+    WebRequest request{.method = Method::Post,
+                       .url = settings_.serverUrl + (form.newAccount ? "/auth/register" : "/auth/login"),
+                       .timeout = kTimeout,
+                       .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                       .body = common::formatQuery({{"name", form.name}, {"password", form.password}})};
+    if (!form.newAccount) device_.attachTo(request);
+    network_->send(std::move(request), [this, asking = std::weak_ptr(sheet_)](const WebEvent& reply) {
+        if (!asking.expired()) answered(reply);
+    });
 }
 
 std::optional<std::string> Account::objection(const SignInForm& form) const {
@@ -81,6 +83,7 @@ void Account::answered(const WebEvent& reply) {
     if (!token) return sheet_->showNotice(explanation(reply));
     accessToken_ = *token;
     cookie_.keepFrom(reply.headers);
+    device_.keepFrom(reply.headers);
     finish(true);
 }
 

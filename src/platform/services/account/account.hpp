@@ -1,4 +1,4 @@
-// The player's account on the game's own server: signing in to it, and the cookie that proves it.
+// The player's account on the game's own server: signing in to it, and the cookies that prove it.
 #pragma once
 
 #include <functional>
@@ -39,6 +39,7 @@ private:
     Display& display_;
     System& system_;
     SessionCookie cookie_;
+    SessionCookie device_;  // sent with a sign-in only
     std::string accessToken_;
     std::shared_ptr<SignInSheet> sheet_;
     bool submitting_ = false;
