@@ -3,11 +3,9 @@
 namespace online {
 namespace {
 
-// The silent ticks that are put up with in a match, and once it is decided.
-constexpr int kSilencioEnPartida = 5;
-constexpr int kSilencioAlFinal = 2;
-// A match counts once the opponent has answered more often than this.
-constexpr int kRespuestasDePrueba = 5;
+using common::kRespuestasDePrueba;
+using common::kSilencioAlFinal;
+using common::kSilencioEnPartida;
 
 }  // namespace
 
@@ -17,7 +15,7 @@ void ControlSalida::controlSalida() {
     if (ControlTimer_.active()) return;
     OponenteSigueJugando_ = 0;
     partidaesvalida_ = 0;
-    ControlTimer_ = app_.manager.every(1000ms, [this] { vigila(); });
+    ControlTimer_ = app_.manager.every(common::kLatido, [this] { vigila(); });
 }
 
 void ControlSalida::vigila() {

@@ -156,7 +156,7 @@ std::optional<EstatusJuego> admite(const Estado& estado, const Trato& trato) {
 
     const auto* decidida = es<Decidida>(estado);
     if (decidida && decidida->revancha == Paso::ReparteEl && mismoOponente &&
-        reparto.partida.apuesta <= estado.data.partida.apuesta)
+        common::revanchaAdmisible(estado.data.partida.apuesta, reparto.partida.apuesta))
         return EstatusJuego::RevanchaPedida;
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "online/M/reloj_de_turno.hpp"
 
+#include "common/reglas.hpp"
 #include "shell/espera.hpp"
 
 namespace online {
@@ -7,7 +8,6 @@ namespace {
 
 constexpr double kLado = 44;
 constexpr Color kColorDeEsfera{0.3, 0.38, 0.6};
-constexpr std::size_t kSegundoDeAviso = 15;
 
 }  // namespace
 
@@ -30,9 +30,9 @@ void RelojDeTurno::reinicia(Lado lado) {
 }
 
 void RelojDeTurno::avanza() {
-    segmentos_.at(segundos_++).setAlpha(1);
-    if (segundos_ == kSegundoDeAviso) app_.MASTER.suena(Sonido::Reloj);
-    if (segundos_ < segmentos_.size()) return;
+    segmentos_.at(static_cast<std::size_t>(segundos_++)).setAlpha(1);
+    if (segundos_ == common::kSegundoDeAviso) app_.MASTER.suena(Sonido::Reloj);
+    if (segundos_ < common::kSegundosDeTurno) return;
     reinicia(contrario(lado_));
     alAgotarse_();
 }

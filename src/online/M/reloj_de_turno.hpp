@@ -33,7 +33,7 @@ private:
     std::vector<Image> segmentos_;
     Timer segundero_;
     Lado lado_ = Lado::Oponente;
-    std::size_t segundos_ = 0;
+    int segundos_ = 0;
 };
 
 }  // namespace online

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/reglas.hpp"
+
 namespace server {
 namespace {
 
@@ -104,7 +106,7 @@ std::optional<Referee::Origin> Referee::originOfDeal(PlayerId dealer, PlayerId t
     const Match* const last = lastMatch(to, dealer);
     const bool rematch = last && sideOf(*last, to)->wantsRematch &&
                          last->terms.matchId == proposal.terms.matchId &&
-                         proposal.terms.bet <= last->terms.bet;
+                         common::revanchaAdmisible(last->terms.bet, proposal.terms.bet);
     return rematch ? std::optional(Origin::Rematch) : std::nullopt;
 }
 
