@@ -126,5 +126,7 @@ constexpr bool revanchaAdmisible(std::int64_t apuestaAnterior, std::int64_t apue
 constexpr std::int64_t apuestaDeRevancha(std::int64_t apuestaAnterior, std::int64_t elegida) {
     return std::min(topeDeRevancha(apuestaAnterior), elegida);
 }
+static_assert(revanchaAdmisible(100, apuestaDeRevancha(100, 500)) &&
+              revanchaAdmisible(100, apuestaDeRevancha(100, 50)));
 
 }  // namespace common

@@ -1,55 +1,18 @@
 #include "online/control_salida.hpp"
 
 namespace online {
-namespace {
-
-using common::kRespuestasDePrueba;
-using common::kSilencioAlFinal;
-using common::kSilencioEnPartida;
-
-}  // namespace
-
 // ---- The watch ----
 
 void ControlSalida::controlSalida() {
     if (ControlTimer_.active()) return;
-    OponenteSigueJugando_ = 0;
-    partidaesvalida_ = 0;
+    ocurre_(EmpiezaLaVigilancia{});
     ControlTimer_ = app_.manager.every(common::kLatido, [this] { vigila(); });
 }
 
 void ControlSalida::vigila() {
-    const EstatusJuego estatus = sesion_.estatusjuego();
-    ++OponenteSigueJugando_;
-    app_.log("control salida " + std::to_string(static_cast<int>(estatus)) + " " +
-             std::to_string(OponenteSigueJugando_));
-
-    const bool sinPartida = estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::EsperandoAmigo;
-    if (sinPartida && OponenteSigueJugando_ > kSilencioAlFinal) return ocurre_(SeFue{});
-    if (OponenteSigueJugando_ > kSilencioEnPartida)
-        return ocurre_(Silencio{.cuenta = partidaesvalida_ > kRespuestasDePrueba});
-    sesion_.enviamensaje(control(Codigo::Alive));
-}
-
-void ControlSalida::alive(const Paquete& paquete) const {
-    const std::string& actualroom = sesion_.actualroom();
-    if (actualroom == kLobby || paquete.texto("roompartida") != actualroom) return;
-    sesion_.alOponente(control(Codigo::StillAlive)
-                           .pon("miid", sesion_.miid())
-                           .pon("room", sesion_.data().partida.roompartida));
-}
-
-void ControlSalida::stillalive(const Paquete& paquete) {
-    if (paquete.texto("miid") != sesion_.data().oponente.idmultiplayer) return;
-    if (paquete.texto("room") != sesion_.actualroom()) return;
-    OponenteSigueJugando_ = 0;
-    ++partidaesvalida_;
-}
-
-void ControlSalida::muerto(const Paquete& paquete) const {
-    ocurre_(Muerto{.abortada = paquete.cierto("abortada"),
-                   .roompartida = paquete.tiene("roompartida") ? std::optional(paquete.texto("roompartida"))
-                                                               : std::nullopt});
+    ocurre_(Latido{});
+    app_.log("control salida " + std::to_string(static_cast<int>(sesion_.estatusjuego())) + " " +
+             std::to_string(sesion_.vigilancia().silencio));
 }
 
 // ---- How a match ends without its last tile ----

@@ -6,20 +6,15 @@
 
 namespace online {
 
-// The watch runs on the manager, so every cancel-all stops it.
+// The watch runs on the manager, so every cancel-all stops it. What it counts is the session's.
 class ControlSalida {
 public:
     ControlSalida(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
         : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
 
-    // Starts the watch unless it runs.
+    // Starts the watch unless it runs, and from then on ticks the session's keep-alive.
     void controlSalida();
     void QuitaControl() { ControlTimer_.cancel(); }
-
-    // The opponent's messages.
-    void alive(const Paquete& paquete) const;
-    void stillalive(const Paquete& paquete);
-    void muerto(const Paquete& paquete) const;
 
     // How a match ends without its last tile.
     void ganaPorAbandono();
@@ -35,8 +30,6 @@ private:
     const Ocurre ocurre_;
 
     Timer ControlTimer_;
-    int OponenteSigueJugando_ = 0;  // ticks since his last answer
-    int partidaesvalida_ = 0;       // his answers since the watch started
     Group avisoDeAborto_;
 };
 

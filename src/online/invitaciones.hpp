@@ -21,12 +21,13 @@ public:
 
     // The inviter's side.
     void JuegaConAmigo(const shell::FilaAmigo& amigo);
-    void estatuscomunicacion(const Paquete& paquete) const;
     void nopuedojugarahora(const platform::ChatPeer& remitente);
 
     // The friend's side.
-    void invitacionajuego(const Paquete& paquete, const platform::ChatPeer& remitente);
-    void notificarcancelacion(const Paquete& paquete, const platform::ChatPeer& remitente);
+    // The banner of an invitation, and the word to the inviter's chat id `remitente` that it has come.
+    void muestra(const Reparto& invitacion, const std::string& remitente);
+    // Takes away the banner or the box of this inviter's invitation.
+    void quita(const std::string& de);
     // Asks a player in the middle of a match whether he would rather leave it for this one.
     void reconfirma(const Reparto& invitacion);
 

@@ -13,6 +13,13 @@ template <class... F>
 Visita(F...) -> Visita<F...>;
 
 // Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
+namespace campo = common::campo;
+
+bool silenciado(const Registro& Game, const std::string& usuario) {
+    const auto entrada = Game.usuariossilenciados.find(usuario);
+    return entrada != Game.usuariossilenciados.end() && entrada->second;
+}
+
 bool valeDeCualquiera(Codigo codigo) {
     return codigo == Codigo::PasarMisDatos || codigo == Codigo::InvitacionAJuego ||
            codigo == Codigo::NotificarCancelacion;
@@ -45,7 +52,7 @@ void Multijugador::ejecuta(const Efecto& efecto) {
                    [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
                    [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
                    [this](const e::AbreAntesala&) { fases_.ENTRAPARTIDA(); },
-                   [this](const e::Texto& texto) { fases_.actualizaTexto(texto.texto); },
+                   [this](const e::Texto& texto) { fases_.actualizaTexto(texto.texto, texto.cancelaAviso); },
                    [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
                    [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
                    [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
@@ -67,6 +74,11 @@ void Multijugador::ejecuta(const Efecto& efecto) {
                    [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
                    [this](const e::Aborta&) { salida_.partidaAbortada(); },
                    [this](const e::Pierde&) { salida_.Mori(); },
+                   [this](const e::Vigila&) { salida_.controlSalida(); },
+                   [this](const e::MuestraInvitacion& muestra) {
+                       invitaciones_.muestra(muestra.invitacion, muestra.remitente);
+                   },
+                   [this](const e::QuitaInvitacion& quita) { invitaciones_.quita(quita.de); },
                },
                efecto);
 }
@@ -98,7 +110,7 @@ Ordenes Multijugador::ordenes() {
 void Multijugador::onWhisper(const platform::ChatMessage& mensaje) {
     const Paquete paquete = common::recibepaquete(mensaje.text);
     const bool delOponente = sesion_.esOponente(mensaje.from);
-    if (paquete.tiene("codigo")) {
+    if (paquete.tiene(campo::kCodigo)) {
         const auto codigo = codigoDe(paquete);
         if (codigo && (delOponente || valeDeCualquiera(*codigo))) onControl(*codigo, paquete, mensaje.from);
     } else if (delOponente) {
@@ -119,15 +131,31 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
             return;
         case Codigo::IniciarPartida: return ocurre(Iniciar{});
 
-        case Codigo::Alive: return salida_.alive(paquete);
-        case Codigo::StillAlive: return salida_.stillalive(paquete);
-        case Codigo::Muerto: return salida_.muerto(paquete);
-        case Codigo::DevuelvoMiNombre: return vigilaSiHayPartida();
+        case Codigo::Alive:
+            return ocurre(Alive{.roompartida = paquete.texto(campo::kRoomPartida), .miid = sesion_.miid()});
+        case Codigo::StillAlive:
+            return ocurre(
+                StillAlive{.miid = paquete.texto(campo::kMiId), .room = paquete.texto(campo::kRoom)});
+        case Codigo::Muerto:
+            return ocurre(Muerto{.abortada = paquete.cierto(campo::kAbortada),
+                                 .roompartida = paquete.tiene(campo::kRoomPartida)
+                                                    ? std::optional(paquete.texto(campo::kRoomPartida))
+                                                    : std::nullopt});
+        case Codigo::DevuelvoMiNombre: return ocurre(VigilaSiHayPartida{});
 
-        case Codigo::InvitacionAJuego: return invitaciones_.invitacionajuego(paquete, remitente);
+        case Codigo::InvitacionAJuego:
+            if (const auto invitacion = leeReparto(paquete, remitente, sesion_.yo())) {
+                ocurre(LlegaInvitacion{.invitacion = *invitacion,
+                                       .remitente = remitente.id,
+                                       .silenciado = silenciado(app_.Game, remitente.name)});
+            }
+            return;
         case Codigo::NoPuedoJugarAhora: return invitaciones_.nopuedojugarahora(remitente);
-        case Codigo::NotificarCancelacion: return invitaciones_.notificarcancelacion(paquete, remitente);
-        case Codigo::EstatusComunicacion: return invitaciones_.estatuscomunicacion(paquete);
+        case Codigo::NotificarCancelacion:
+            return ocurre(
+                InvitacionRetirada{.de = remitente.name, .usuario = paquete.texto(campo::kUsuario)});
+        case Codigo::EstatusComunicacion:
+            return ocurre(InvitacionEntregada{.comunicacion = paquete.entero("comunicacion")});
 
         case Codigo::CoronasRecargadas: return coronasrecargadas();
         case Codigo::GameMove:
@@ -138,8 +166,8 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
 
 void Multijugador::onMessage(const Paquete& paquete, Lado quien) {
     if (quien == Lado::Oponente && esRendicion(paquete)) return ocurre(Rendicion{});
-    if (paquete.cierto("updating")) return jugadas_.recibe(paquete, quien);
-    if (paquete.cierto("nubecita")) onNubecita(leeNubecita(paquete), quien);
+    if (paquete.cierto(campo::kUpdating)) return jugadas_.recibe(paquete, quien);
+    if (paquete.cierto(campo::kNubecita)) onNubecita(leeNubecita(paquete), quien);
 }
 
 void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
@@ -147,22 +175,14 @@ void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
     if (propio && (nubecita.salir || nubecita.revancha)) return;
     notificaciones_.nuevo(
         {.tipo = Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
-
-    // Either only has a meaning once the match is decided; before, it would call off the watch.
-    const EstatusJuego estatus = sesion_.estatusjuego();
-    if (estatus != EstatusJuego::Finalizada && estatus != EstatusJuego::RevanchaPedida) return;
-    if (nubecita.salir) return ocurre(SeFue{});
+    if (nubecita.salir) return ocurre(BurbujaDeSalida{});
     if (nubecita.revancha) ocurre(BurbujaDeRevancha{.titulo = nubecita.titulo});
 }
 
 void Multijugador::onClientList(int totalclientes) {
     app_.Game.jugadoresenlasala = totalclientes;
     if (Lobby* const lobby = fases_.lobby()) lobby->actualizatotalconectados();
-    if (totalclientes == 2) vigilaSiHayPartida();
-}
-
-void Multijugador::vigilaSiHayPartida() {
-    if (sesion_.actualroom() != kLobby) salida_.controlSalida();
+    if (totalclientes == 2) ocurre(VigilaSiHayPartida{});
 }
 
 void Multijugador::coronasrecargadas() {

@@ -37,7 +37,6 @@ private:
     void onMessage(const Paquete& paquete, Lado quien);
     void onNubecita(const Nubecita& nubecita, Lado quien);
     void onClientList(int totalclientes);
-    void vigilaSiHayPartida();
     void coronasrecargadas();
 
     App& app_;

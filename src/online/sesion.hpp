@@ -22,6 +22,7 @@ public:
     EstatusJuego estatusjuego() const { return online::estatusjuego(estado_); }
     // The room whose keep-alive this game answers.
     const std::string& actualroom() const { return estado_.actualroom; }
+    const Vigilancia& vigilancia() const { return estado_.vigilancia; }
 
     void CONECTA();
     void onConnect();

@@ -8,6 +8,7 @@ namespace online {
 namespace {
 
 using Paso = Decidida::Revancha;
+using Origen = Esperando::Origen;
 
 // This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
 const DatosJugador kYo{.nombre = "Ana", .usuario = "20", .idmultiplayer = "c20"};
@@ -27,8 +28,9 @@ std::string nombre(const Fase& fase) {
     static_assert(kFases.size() == std::variant_size_v<Fase>);
     std::string texto = kFases.at(fase.index());
     if (const auto* esperando = std::get_if<Esperando>(&fase)) {
+        static constexpr std::array kOrigenes{"busqueda", "invitacion", "revancha"};
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(esperando->respuesta) - 1)) + "," +
-                 std::to_string(static_cast<int>(esperando->estatus)) + ")";
+                 kOrigenes.at(static_cast<std::size_t>(esperando->origen)) + ")";
     }
     if (const auto* decidida = std::get_if<Decidida>(&fase)) {
         static constexpr std::array kPasos{"Nadie", "PidioEl", "PediYo", "ReparteEl", "RepartoYo"};
@@ -39,10 +41,12 @@ std::string nombre(const Fase& fase) {
 
 std::string nombre(const Efecto& efecto) {
     static constexpr std::array kEfectos{
-        "Envia",          "Reparte",     "AbreLobby",      "AbreAntesala",   "Texto",          "PideOponente",
-        "RetiraBusqueda", "PidePalabra", "TiraRevancha",   "TomaLaPantalla", "Reconfirma",     "Empieza",
-        "Termina",        "LimpiaGrupo", "AguardaReparto", "QuitaControl",   "OcultaRevancha", "Gana",
-        "AnotaVictoria",  "Aborta",      "Pierde"};
+        "Envia",          "Reparte",        "AbreLobby",         "AbreAntesala",
+        "Texto",          "PideOponente",   "RetiraBusqueda",    "PidePalabra",
+        "TiraRevancha",   "TomaLaPantalla", "Reconfirma",        "Empieza",
+        "Termina",        "LimpiaGrupo",    "AguardaReparto",    "QuitaControl",
+        "OcultaRevancha", "Gana",           "AnotaVictoria",     "Aborta",
+        "Pierde",         "Vigila",         "MuestraInvitacion", "QuitaInvitacion"};
     static_assert(kEfectos.size() == std::variant_size_v<Efecto>);
     std::string texto = kEfectos.at(efecto.index());
     if (const auto* envio = std::get_if<efecto::Envia>(&efecto)) {
@@ -60,12 +64,13 @@ std::string nombre(const Efecto& efecto) {
 struct Tras {
     std::string fase;
     std::vector<std::string> efectos;
+    bool atendido = true;  // false for an event that the phase does not await, which the session logs
 
     friend bool operator==(const Tras&, const Tras&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Tras& resultado) {
         out << resultado.fase << " [";
         for (const std::string& efecto : resultado.efectos) out << efecto << " ";
-        return out << "]";
+        return out << "]" << (resultado.atendido ? "" : " unawaited");
     }
 };
 
@@ -74,7 +79,7 @@ Tras tras(const Estado& estado, const Evento& evento) {
     std::vector<std::string> efectos;
     efectos.reserve(t.efectos.size());
     for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
-    return {nombre(t.estado.fase), efectos};
+    return {nombre(t.estado.fase), efectos, t.atendido};
 }
 
 // ---- Every phase, as the game is in it ----
@@ -84,7 +89,8 @@ Estado en(Fase fase) {
     const bool enElLobby = std::holds_alternative<EnLobby>(fase) || std::holds_alternative<Buscando>(fase) ||
                            std::holds_alternative<Repartiendo>(fase);
     if (enElLobby) estado.actualroom = estado.data.partida.roompartida = kLobby;
-    if (std::holds_alternative<Jugando>(fase)) estado.actualroom = "sala";
+    if (std::holds_alternative<Jugando>(fase) || std::holds_alternative<Decidida>(fase))
+        estado.actualroom = "sala";
     if (std::holds_alternative<Decidida>(fase)) estado.data.partida.resultado = Resultado::Victoria;
     return estado;
 }
@@ -93,11 +99,11 @@ const std::vector<Fase> kFases{
     EnLobby{},
     Buscando{},
     Repartiendo{.oponente = kEl},
-    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EnLobby},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
-    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::RevanchaPedida},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::RevanchaPedida},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Busqueda},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Busqueda},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Revancha},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Revancha},
     Jugando{},
     Decidida{.revancha = Paso::Nadie},
     Decidida{.revancha = Paso::PidioEl},
@@ -147,6 +153,21 @@ const std::vector<std::pair<std::string, Evento>> kEventos{
     {"Muerto", Muerto{.abortada = false, .roompartida = "sala"}},
     {"Muerto(abortada)", Muerto{.abortada = true, .roompartida = "sala"}},
     {"Muerto(otra sala)", Muerto{.abortada = false, .roompartida = "otra"}},
+    {"BurbujaDeSalida", BurbujaDeSalida{}},
+    {"EmpiezaLaVigilancia", EmpiezaLaVigilancia{}},
+    {"Latido", Latido{}},
+    {"Alive", Alive{.roompartida = "sala", .miid = "c20"}},
+    {"Alive(otra sala)", Alive{.roompartida = "otra", .miid = "c20"}},
+    {"StillAlive", StillAlive{.miid = "c7", .room = "sala"}},
+    {"StillAlive(otro)", StillAlive{.miid = "c9", .room = "sala"}},
+    {"VigilaSiHayPartida", VigilaSiHayPartida{}},
+    {"LlegaInvitacion", LlegaInvitacion{.invitacion = trato(kOtro).reparto, .remitente = "c9"}},
+    {"LlegaInvitacion(silenciado)",
+     LlegaInvitacion{.invitacion = trato(kOtro).reparto, .remitente = "c9", .silenciado = true}},
+    {"InvitacionRetirada", InvitacionRetirada{.de = "9", .usuario = "9"}},
+    {"InvitacionRetirada(por otro)", InvitacionRetirada{.de = "9", .usuario = "7"}},
+    {"InvitacionEntregada", InvitacionEntregada{.comunicacion = 1}},
+    {"InvitacionEntregada(0)", InvitacionEntregada{.comunicacion = 0}},
 };
 
 using Clave = std::pair<std::string, std::string>;  // phase, event
@@ -161,32 +182,38 @@ const std::map<Clave, Tras> kTabla{
     {{"Buscando", "EsperaAlOponente"}, {"Buscando", {"Texto"}}},
     {{"Buscando", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
     {{"EnLobby", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
-    {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,0)", {"Reparte(pasarmisdatos)"}}},
-    {{"Decidida(RepartoYo)", "Repartida"}, {"Esperando(devuelvomisdatos,5)", {"Reparte(pasarmisdatos)"}}},
+    {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,busqueda)", {"Reparte(pasarmisdatos)"}}},
+    {{"Decidida(RepartoYo)", "Repartida"},
+     {"Esperando(devuelvomisdatos,revancha)", {"Reparte(pasarmisdatos)"}}},
     {{"EnLobby", "Invita"},
-     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+     {"Esperando(iniciarpartida,invitacion)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
     {{"Repartiendo", "Invita"},
-     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+     {"Esperando(iniciarpartida,invitacion)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
 
     // Deals: from anyone while searching, then the search is over; the lower id's when two finders cross;
     // a rematch only from the opponent, for no more than the last bet.
     {{"Buscando", "Trato(el)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
     {{"Buscando", "Trato(el, mas caro)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
     {{"Buscando", "Trato(otro)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c9)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Trato(el)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Trato(el, mas caro)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Decidida(ReparteEl)", "Trato(el)"}, {"Esperando(iniciarpartida,5)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
-    {{"Esperando(devuelvomisdatos,5)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
-    {{"Esperando(iniciarpartida,0)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,4)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,5)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,4)", "Rechazo(el)"}, {"EnLobby", {"AbreLobby"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c9)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Trato(el)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Decidida(ReparteEl)", "Trato(el)"},
+     {"Esperando(iniciarpartida,revancha)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Devuelto"},
+     {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(devuelvomisdatos,revancha)", "Devuelto"},
+     {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(iniciarpartida,busqueda)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,revancha)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "Rechazo(el)"}, {"EnLobby", {"AbreLobby"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "InvitacionEntregada"},
+     {"Esperando(iniciarpartida,invitacion)", {"Texto"}}},
 
     // The match, its end and the rematch.
     {{"Jugando", "Final"}, {"Decidida(Nadie)", {"Termina"}}},
@@ -199,7 +226,7 @@ const std::map<Clave, Tras> kTabla{
     {{"Decidida(PediYo)", "BurbujaDeRevancha(pregunta)"}, {"Decidida(ReparteEl)", {}}},
     {{"Decidida(PediYo)", "BurbujaDeRevancha(respuesta)"}, {"Decidida(RepartoYo)", {"TiraRevancha"}}},
     {{"Decidida(ReparteEl)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
-    {{"Esperando(iniciarpartida,5)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
+    {{"Esperando(iniciarpartida,revancha)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
 };
 
 std::vector<std::string> fasesDe(const std::vector<Fase>& fases) {
@@ -213,10 +240,10 @@ bool decidida(const std::string& fase) {
     return fase.starts_with("Decidida");
 }
 bool sinPantalla(const std::string& fase) {
-    return fase == "Decidida(ReparteEl)" || fase == "Esperando(iniciarpartida,5)";
+    return fase == "Decidida(ReparteEl)" || fase == "Esperando(iniciarpartida,revancha)";
 }
 bool pedida(const std::string& fase) {
-    return fase.ends_with(",5)") || fase == "Decidida(PediYo)" || fase == "Decidida(ReparteEl)" ||
+    return fase.ends_with(",revancha)") || fase == "Decidida(PediYo)" || fase == "Decidida(ReparteEl)" ||
            fase == "Decidida(RepartoYo)";
 }
 
@@ -256,11 +283,25 @@ std::optional<Tras> regla(const std::string& fase, const std::string& evento) {
         if (evento == "Muerto(abortada)") return Tras{fase, {"QuitaControl", "Aborta"}};
         return Tras{"Despedida", {"QuitaControl", "Pierde"}};
     }
+    // The keep-alive answers in the match's room only, and counts only the opponent's answers in it.
+    const bool enLaSala = fase == "Jugando" || decidida(fase);
+    if (evento == "EmpiezaLaVigilancia") return Tras{fase, {}};
+    if (evento == "Latido") return Tras{fase, {"Envia(alive>c7)"}};
+    if (evento == "Alive" && enLaSala) return Tras{fase, {"Envia(stillalive>c7)"}};
+    if (evento == "StillAlive" && enLaSala) return Tras{fase, {}};
+    if (evento == "VigilaSiHayPartida" && enLaSala) return Tras{fase, {"Vigila"}};
+    // Before the last tile the opponent's "Me Fui!" must not call off the watch.
+    if (evento == "BurbujaDeSalida" && (decidida(fase) || fase == "Despedida" || pedida(fase)))
+        return regla(fase, "SeFue");
+    // A silenced friend's invitation is not shown, in any phase.
+    if (evento == "LlegaInvitacion") return Tras{fase, {"MuestraInvitacion"}};
+    if (evento == "InvitacionRetirada") return Tras{fase, {"QuitaInvitacion"}};
     if (evento.starts_with("AceptaInvitacion")) {
         std::vector<std::string> efectos;
         if (fase == "Buscando") efectos.emplace_back("RetiraBusqueda");
         if (fase == "Jugando") efectos.emplace_back("Envia(merindo>c7)");
-        if (fase == "Esperando(iniciarpartida,4)") efectos.emplace_back("Envia(notificarcancelacion>c7)");
+        if (fase == "Esperando(iniciarpartida,invitacion)")
+            efectos.emplace_back("Envia(notificarcancelacion>c7)");
         efectos.insert(efectos.end(), {"TomaLaPantalla", "Envia(iniciarpartida>c9)", "Empieza"});
         return Tras{"Jugando", efectos};
     }
@@ -274,7 +315,7 @@ TEST(EstadoOnline, EveryPhaseTakesEveryEventAsTheTableSays) {
             const Clave clave{nombre(fase), evento};
             SCOPED_TRACE(clave.first + " + " + evento);
             const auto enTabla = kTabla.find(clave);
-            const Tras nada{clave.first, {}};
+            const Tras nada{clave.first, {}, false};
             const Tras esperado =
                 enTabla != kTabla.end() ? enTabla->second : regla(clave.first, evento).value_or(nada);
             EXPECT_EQ(tras(antes, cual), esperado);
@@ -337,7 +378,7 @@ TEST(EstadoOnline, StatusNumbersFollowThePhase) {
     const std::vector<std::pair<Fase, EstatusJuego>> casos{
         {EnLobby{}, EstatusJuego::EnLobby},
         {Buscando{}, EstatusJuego::EnLobby},
-        {Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
+        {Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
          EstatusJuego::EsperandoAmigo},
         {Jugando{}, EstatusJuego::EnPartida},
         {Decidida{.revancha = Paso::PidioEl}, EstatusJuego::Finalizada},
@@ -345,6 +386,48 @@ TEST(EstadoOnline, StatusNumbersFollowThePhase) {
         {Despedida{}, EstatusJuego::Finalizada},
     };
     for (const auto& [fase, estatus] : casos) EXPECT_EQ(estatusjuego(en(fase)), estatus) << nombre(fase);
+}
+
+// ---- The keep-alive ----
+
+// Each tick asks whether the opponent is there, until he has left more ticks unanswered than are put up with.
+TEST(EstadoOnline, TheWatchGivesUpASilentOpponentAndTheMatchCountsOnlyAfterEnoughAnswers) {
+    struct Caso {
+        Fase fase;
+        int respuestas;  // the opponent's, before he falls silent
+        int silencios;   // the ticks that pass unanswered before the last
+        Tras ultimo;
+    };
+    const std::vector<Caso> casos{
+        {Jugando{}, 5, 5, {"Jugando", {"QuitaControl", "Envia(muerto>c7)", "Aborta"}}},
+        {Jugando{}, 6, 5, {"Despedida", {"QuitaControl", "Envia(muerto>c7)", "Gana", "AnotaVictoria"}}},
+        {Decidida{}, 6, 2, {"Decidida(Nadie)", {"QuitaControl", "OcultaRevancha"}}},
+        {Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
+         0,
+         2,
+         {"Esperando(iniciarpartida,invitacion)", {"QuitaControl", "OcultaRevancha"}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(nombre(caso.fase) + " " + std::to_string(caso.respuestas));
+        Estado estado = transita(en(caso.fase), EmpiezaLaVigilancia{}).estado;
+        for (int i = 0; i < caso.respuestas; ++i) {
+            estado = transita(estado, Latido{}).estado;
+            // Only the opponent's answer, in this match's room, counts.
+            estado = transita(estado, StillAlive{.miid = "c9", .room = "sala"}).estado;
+            estado = transita(estado, StillAlive{.miid = "c7", .room = "otra"}).estado;
+            estado = transita(estado, StillAlive{.miid = "c7", .room = "sala"}).estado;
+        }
+        for (int i = 0; i < caso.silencios; ++i) {
+            ASSERT_EQ(tras(estado, Latido{}), (Tras{nombre(caso.fase), {"Envia(alive>c7)"}})) << i;
+            estado = transita(estado, Latido{}).estado;
+        }
+        EXPECT_EQ(tras(estado, Latido{}), caso.ultimo);
+    }
+    // A watch that starts again starts from nothing.
+    Estado estado = en(Jugando{});
+    for (int i = 0; i < 5; ++i) estado = transita(estado, Latido{}).estado;
+    estado = transita(estado, EmpiezaLaVigilancia{}).estado;
+    EXPECT_EQ(tras(estado, Latido{}), (Tras{"Jugando", {"Envia(alive>c7)"}}));
 }
 
 // ---- Two games, each the other's line ----
@@ -400,7 +483,7 @@ Estado de(const DatosJugador& yo, const DatosJugador& el, Fase fase) {
 }
 
 TEST(EstadoOnline, TwoFindersWhoDealtToEachOtherPlayTheLowerIdsDeal) {
-    const Fase repartio{Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby}};
+    const Fase repartio{Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Busqueda}};
     std::array juegos{de(kYo, kEl, repartio), de(kEl, kYo, repartio)};
     juegos[0].data.partida = partida("TRAQUEA", "20-7");
     juegos[1].data.partida = partida("OSTEOPOROSIS", "7-20");
