@@ -21,13 +21,13 @@ void ControlSalida::ganaPorAbandono() {
     app_.manager.cancelAll();
     ++app_.Game.ganados;
     app_.guardaRegistro();
-    fases_.despide({.titulo = "VICTORIA",
-                    .cuerpo =
-                        "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
-                        "salió del juego por más de 5 segundos o simplemente decidió abandonar la "
-                        "partida.\n\nHas obtenido la Victoria!",
-                    .etiqueta1 = "Entendido!",
-                    .imagen = Gesto::Encantado});
+    escenas_.despide({.titulo = "VICTORIA",
+                      .cuerpo =
+                          "Ganaste la Partida por Abandono.\n\nPuede que tu oponente ya no esté conectado, "
+                          "salió del juego por más de 5 segundos o simplemente decidió abandonar la "
+                          "partida.\n\nHas obtenido la Victoria!",
+                      .etiqueta1 = "Entendido!",
+                      .imagen = Gesto::Encantado});
 }
 
 void ControlSalida::partidaAbortada() {
@@ -35,20 +35,20 @@ void ControlSalida::partidaAbortada() {
     app_.manager.cancelAll();
     app_.guardaRegistro();
     avisoDeAborto_ =
-        fases_.despide({.titulo = "PARTIDA ABORTADA!",
-                        .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
-                                  "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
-                        .etiqueta1 = "Entendido!",
-                        .imagen = Gesto::Gritando});
+        escenas_.despide({.titulo = "PARTIDA ABORTADA!",
+                          .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
+                                    "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
+                          .etiqueta1 = "Entendido!",
+                          .imagen = Gesto::Gritando});
 }
 
 void ControlSalida::Mori() {
-    fases_.despide({.titulo = "DERROTADO!",
-                    .cuerpo =
-                        "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
-                        "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
-                    .etiqueta1 = "Está Bien!",
-                    .imagen = Gesto::Panico});
+    escenas_.despide(
+        {.titulo = "DERROTADO!",
+         .cuerpo = "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
+                   "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
+         .etiqueta1 = "Está Bien!",
+         .imagen = Gesto::Panico});
     app_.guardaRegistro();
 }
 

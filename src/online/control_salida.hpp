@@ -1,7 +1,7 @@
 // The keep-alive: it watches the opponent from the card to the result, and ends a match that he has left.
 #pragma once
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 
 namespace online {
@@ -9,8 +9,8 @@ namespace online {
 // The watch runs on the manager, so every cancel-all stops it. What it counts is the session's.
 class ControlSalida {
 public:
-    ControlSalida(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
-        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
+    ControlSalida(App& app, const Sesion& sesion, Escenas& escenas, Ocurre ocurre)
+        : app_(app), sesion_(sesion), escenas_(escenas), ocurre_(std::move(ocurre)) {}
 
     // Starts the watch unless it runs, and from then on ticks the session's keep-alive.
     void controlSalida();
@@ -26,7 +26,7 @@ private:
 
     App& app_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
 
     Timer ControlTimer_;

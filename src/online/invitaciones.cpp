@@ -27,7 +27,7 @@ void Invitaciones::JuegaConAmigo(const shell::FilaAmigo& amigo) {
                                 .caraseleccionada = kCaraSupuesta};
     repartePalabra(app_, nuevaPartida(app_, amigo.idlogueo, "0", categoriaseleccionada(app_.Game)),
                    [this, oponente](const DatosPartida& partida) {
-                       if (!fases_.lobbydesplegado()) return;
+                       if (!escenas_.lobbydesplegado()) return;
                        ocurre_(Invita{.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()});
                    });
 }
@@ -54,7 +54,7 @@ void Invitaciones::muestra(const Reparto& invitacion, const std::string& remiten
                                     auto apuesta) { RespondeInvitacion(invitacion, apuesta.has_value()); },
                     .apuesta = invitacion.partida.apuesta})
             .grupo;
-    fases_.ponAlerta(alerta);
+    escenas_.ponAlerta(alerta);
     sesion_.envia(remitente, control(Codigo::EstatusComunicacion)
                                  .pon(common::campo::kMiId, sesion_.miid())
                                  .pon(common::campo::kRoom, sesion_.data().partida.roompartida)

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 #include "social/notificaciones.hpp"
 
@@ -11,12 +11,12 @@ namespace online {
 
 class Invitaciones {
 public:
-    Invitaciones(App& app, social::Notificaciones& notificaciones, const Sesion& sesion, Fases& fases,
+    Invitaciones(App& app, social::Notificaciones& notificaciones, const Sesion& sesion, Escenas& escenas,
                  Ocurre ocurre)
         : app_(app),
           notificaciones_(notificaciones),
           sesion_(sesion),
-          fases_(fases),
+          escenas_(escenas),
           ocurre_(std::move(ocurre)) {}
 
     // The inviter's side.
@@ -38,7 +38,7 @@ private:
     App& app_;
     social::Notificaciones& notificaciones_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
     // By inviter: what asks the player about his last invitation, the banner or the box that follows it.
     std::map<std::string, Group> alerta_;

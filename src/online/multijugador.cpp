@@ -47,45 +47,46 @@ void Multijugador::ocurre(const Evento& evento) {
 
 void Multijugador::ejecuta(const Efecto& efecto) {
     namespace e = efecto;
-    std::visit(Visita{
-                   [this](const e::Envia& envio) { sesion_.envia(envio.a, envio.paquete); },
-                   [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
-                   [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
-                   [this](const e::AbreAntesala&) { fases_.ENTRAPARTIDA(); },
-                   [this](const e::Texto& texto) { fases_.actualizaTexto(texto.texto, texto.cancelaAviso); },
-                   [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
-                   [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
-                   [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
-                   [this](const e::TiraRevancha&) { revancha_.tiraRevancha(); },
-                   [this](const e::TomaLaPantalla&) { fases_.tomaLaPantalla(); },
-                   [this](const e::Reconfirma& caja) { invitaciones_.reconfirma(caja.invitacion); },
-                   [this](const e::Empieza&) {
-                       jugadas_.olvida();
-                       fases_.actualizaTexto("Preparando Partida");
-                       fases_.PREVIEWPARTIDA();
-                       salida_.controlSalida();
-                   },
-                   [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
-                   [this](const e::LimpiaGrupo&) { fases_.LimpiaGrupo(); },
-                   [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
-                   [this](const e::QuitaControl&) { salida_.QuitaControl(); },
-                   [this](const e::OcultaRevancha&) { fases_.ocultaRevancha(); },
-                   [this](const e::Gana&) { salida_.ganaPorAbandono(); },
-                   [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
-                   [this](const e::Aborta&) { salida_.partidaAbortada(); },
-                   [this](const e::Pierde&) { salida_.Mori(); },
-                   [this](const e::Vigila&) { salida_.controlSalida(); },
-                   [this](const e::MuestraInvitacion& muestra) {
-                       invitaciones_.muestra(muestra.invitacion, muestra.remitente);
-                   },
-                   [this](const e::QuitaInvitacion& quita) { invitaciones_.quita(quita.de); },
-               },
-               efecto);
+    std::visit(
+        Visita{
+            [this](const e::Envia& envio) { sesion_.envia(envio.a, envio.paquete); },
+            [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
+            [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
+            [this](const e::AbreAntesala&) { escenas_.ENTRAPARTIDA(); },
+            [this](const e::Texto& texto) { escenas_.actualizaTexto(texto.texto, texto.cancelaAviso); },
+            [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
+            [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
+            [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
+            [this](const e::TiraRevancha&) { revancha_.tiraRevancha(); },
+            [this](const e::TomaLaPantalla&) { escenas_.tomaLaPantalla(); },
+            [this](const e::Reconfirma& caja) { invitaciones_.reconfirma(caja.invitacion); },
+            [this](const e::Empieza&) {
+                jugadas_.olvida();
+                escenas_.actualizaTexto("Preparando Partida");
+                escenas_.PREVIEWPARTIDA();
+                salida_.controlSalida();
+            },
+            [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
+            [this](const e::LimpiaGrupo&) { escenas_.LimpiaGrupo(); },
+            [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
+            [this](const e::QuitaControl&) { salida_.QuitaControl(); },
+            [this](const e::OcultaRevancha&) { escenas_.ocultaRevancha(); },
+            [this](const e::Gana&) { salida_.ganaPorAbandono(); },
+            [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
+            [this](const e::Aborta&) { salida_.partidaAbortada(); },
+            [this](const e::Pierde&) { salida_.Mori(); },
+            [this](const e::Vigila&) { salida_.controlSalida(); },
+            [this](const e::MuestraInvitacion& muestra) {
+                invitaciones_.muestra(muestra.invitacion, muestra.remitente);
+            },
+            [this](const e::QuitaInvitacion& quita) { invitaciones_.quita(quita.de); },
+        },
+        efecto);
 }
 
 void Multijugador::abreLobby(bool desdeElMenu) {
-    if (desdeElMenu) return fases_.abre();
-    fases_.ENTRALOBBY();
+    if (desdeElMenu) return escenas_.abre();
+    escenas_.ENTRALOBBY();
 }
 
 // ---- From the screens ----
@@ -181,7 +182,7 @@ void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
 
 void Multijugador::onClientList(int totalclientes) {
     app_.Game.jugadoresenlasala = totalclientes;
-    if (Lobby* const lobby = fases_.lobby()) lobby->actualizatotalconectados();
+    if (Lobby* const lobby = escenas_.lobby()) lobby->actualizatotalconectados();
     if (totalclientes == 2) ocurre(VigilaSiHayPartida{});
 }
 
