@@ -55,7 +55,7 @@ Transicion alLobby(Estado estado, std::vector<Efecto> antes = {}, bool desdeElMe
 
 // The card opens on both sides, and from then on this game answers the match's keep-alive.
 Transicion empieza(Estado estado, std::vector<Efecto> antes = {}) {
-    estado.fase = Jugando{};
+    estado.fase = Jugando{.turno = Turno(estado.data.partida.palabra)};
     estado.actualroom = estado.data.partida.roompartida;
     antes.emplace_back(efecto::Empieza{});
     return {.estado = std::move(estado), .efectos = std::move(antes)};
@@ -223,6 +223,17 @@ Transicion en(Estado estado, const AceptaInvitacion& evento) {
 }
 
 // ---- The match and its end ----
+
+Transicion en(Estado estado, const EnElTurno& evento) {
+    auto* jugando = std::get_if<Jugando>(&estado.fase);
+    if (!jugando) return quieto(std::move(estado));
+    PasoDelTurno paso = juega(std::move(jugando->turno), evento.evento);
+    jugando->turno = std::move(paso.turno);
+    std::vector<Efecto> efectos;
+    efectos.reserve(paso.efectos.size());
+    for (EfectoDelTurno& efecto : paso.efectos) efectos.emplace_back(efecto::DelTablero{std::move(efecto)});
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+}
 
 Transicion en(Estado estado, const Final& evento) {
     if (!es<Jugando>(estado)) return quieto(std::move(estado));
@@ -441,7 +452,7 @@ std::string_view nombreDeLaFase(const Fase& fase) {
 }
 
 std::string_view nombreDelEvento(const Evento& evento) {
-    static constexpr std::array<std::string_view, 32> kNombres{"AlLobby",
+    static constexpr std::array<std::string_view, 33> kNombres{"AlLobby",
                                                                "Busca",
                                                                "BusquedaFallida",
                                                                "EsperaAlOponente",
@@ -454,6 +465,7 @@ std::string_view nombreDelEvento(const Evento& evento) {
                                                                "Iniciar",
                                                                "Rechazo",
                                                                "AceptaInvitacion",
+                                                               "EnElTurno",
                                                                "Final",
                                                                "PideRevancha",
                                                                "BurbujaDeRevancha",

@@ -10,6 +10,7 @@
 
 #include "online/datos.hpp"
 #include "online/protocolo.hpp"
+#include "online/turno.hpp"
 
 namespace online {
 
@@ -38,8 +39,10 @@ struct Esperando {
     Codigo respuesta;  // "devuelvomisdatos" for the dealer, "iniciarpartida" for the other side
     Origen origen;
 };
-// From the card to the last tile.
-struct Jugando {};
+// From the card to the last tile: whose turn it is, both players' tiles and the seconds left.
+struct Jugando {
+    Turno turno;
+};
 // The last tile is down. The steps of a rematch, in the order in which they can come.
 struct Decidida {
     enum class Revancha { Nadie, PidioEl, PediYo, ReparteEl, RepartoYo };
@@ -117,6 +120,10 @@ struct AceptaInvitacion {
     DatosJugador yo;
     bool confirmada = false;
 };
+// On the board: a key, a second of its clock, a turn that the echo of a move gives or takes.
+struct EnElTurno {
+    EventoDelTurno evento;
+};
 struct Final {
     Lado ganador;
 };
@@ -178,11 +185,12 @@ struct InvitacionEntregada {
     std::optional<std::int64_t> comunicacion;
 };
 
-using Evento = std::variant<AlLobby, Busca, BusquedaFallida, EsperaAlOponente, Hallado, Repartida, Invita,
-                            Cancela, Trato, Devuelto, Iniciar, Rechazo, AceptaInvitacion, Final, PideRevancha,
-                            BurbujaDeRevancha, BurbujaDeSalida, DejaResultado, SinReparto, SeFue, Rendicion,
-                            MeRindo, EmpiezaLaVigilancia, Latido, Alive, StillAlive, Silencio, Muerto,
-                            VigilaSiHayPartida, LlegaInvitacion, InvitacionRetirada, InvitacionEntregada>;
+using Evento =
+    std::variant<AlLobby, Busca, BusquedaFallida, EsperaAlOponente, Hallado, Repartida, Invita, Cancela,
+                 Trato, Devuelto, Iniciar, Rechazo, AceptaInvitacion, EnElTurno, Final, PideRevancha,
+                 BurbujaDeRevancha, BurbujaDeSalida, DejaResultado, SinReparto, SeFue, Rendicion, MeRindo,
+                 EmpiezaLaVigilancia, Latido, Alive, StillAlive, Silencio, Muerto, VigilaSiHayPartida,
+                 LlegaInvitacion, InvitacionRetirada, InvitacionEntregada>;
 
 // ---- What the game does about it ----
 
@@ -238,6 +246,10 @@ struct MuestraInvitacion {
 struct QuitaInvitacion {
     std::string de;  // the inviter's user id
 };
+// What the board must do about its turn.
+struct DelTablero {
+    EfectoDelTurno efecto;
+};
 }  // namespace efecto
 
 using Efecto =
@@ -246,7 +258,7 @@ using Efecto =
                  efecto::TomaLaPantalla, efecto::Reconfirma, efecto::Empieza, efecto::Termina,
                  efecto::LimpiaGrupo, efecto::AguardaReparto, efecto::QuitaControl, efecto::OcultaRevancha,
                  efecto::Gana, efecto::AnotaVictoria, efecto::Aborta, efecto::Pierde, efecto::Vigila,
-                 efecto::MuestraInvitacion, efecto::QuitaInvitacion>;
+                 efecto::MuestraInvitacion, efecto::QuitaInvitacion, efecto::DelTablero>;
 
 struct Transicion {
     Estado estado;

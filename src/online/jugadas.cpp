@@ -58,7 +58,7 @@ void Jugadas::avanza(int letrasencontradas, Lado quien) {
     const int total = sesion_.data().partida.totalletras;
     if (quien == Lado::Yo) return escenas_.animacion()->Update({.total = total, .T = letrasencontradas});
     escenas_.animacion()->Update({.total = total, .O = letrasencontradas});
-    escenas_.ci()->oponenteencontroletra();
+    escenas_.ci()->oponenteencontroletra(letrasencontradas);
 }
 
 void Jugadas::termina(Lado ganador) {

@@ -80,8 +80,22 @@ void Multijugador::ejecuta(const Efecto& efecto) {
                 invitaciones_.muestra(muestra.invitacion, muestra.remitente);
             },
             [this](const e::QuitaInvitacion& quita) { invitaciones_.quita(quita.de); },
+            // The board asks for these itself, and has them back from `enElTurno`.
+            [](const e::DelTablero&) {},
         },
         efecto);
+}
+
+std::vector<EfectoDelTurno> Multijugador::enElTurno(const EventoDelTurno& evento) {
+    std::vector<EfectoDelTurno> delTablero;
+    for (const Efecto& efecto : sesion_.ocurre(EnElTurno{evento})) {
+        if (const auto* del = std::get_if<efecto::DelTablero>(&efecto)) {
+            delTablero.push_back(del->efecto);
+        } else {
+            ejecuta(efecto);
+        }
+    }
+    return delTablero;
 }
 
 void Multijugador::abreLobby(bool desdeElMenu) {
@@ -100,7 +114,9 @@ Ordenes Multijugador::ordenes() {
         .alAbrirTablero = [this] { jugadas_.alAbrirTablero(); },
         .tablero = {.jugada = [this](const PaqueteJugada& jugada) { jugadas_.teclasCallBack(jugada); },
                     .merindo = [this] { jugadas_.merindo(); },
-                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); }},
+                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); },
+                    .turno = {.mueve = [this](const EventoDelTurno& evento) { return enElTurno(evento); },
+                              .lee = [this] { return sesion_.turno(); }}},
         .resultado = {.revancha = [this] { ocurre(PideRevancha{}); },
                       .lobby = [this] { revancha_.NoSolicitoRevancha(); }},
     };

@@ -30,6 +30,7 @@ private:
     }
     void ocurre(const Evento& evento);
     void ejecuta(const Efecto& efecto);
+    std::vector<EfectoDelTurno> enElTurno(const EventoDelTurno& evento);
     void abreLobby(bool desdeElMenu);
 
     void onWhisper(const platform::ChatMessage& mensaje);

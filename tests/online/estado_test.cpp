@@ -4,11 +4,20 @@
 
 #include <gmock/gmock.h>
 
+#include "common/text.hpp"
+
 namespace online {
 namespace {
 
 using Paso = Decidida::Revancha;
 using Origen = Esperando::Origen;
+
+template <class... F>
+struct Visita : F... {
+    using F::operator()...;
+};
+template <class... F>
+Visita(F...) -> Visita<F...>;
 
 // This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
 const DatosJugador kYo{.nombre = "Ana", .usuario = "20", .idmultiplayer = "c20"};
@@ -39,6 +48,36 @@ std::string nombre(const Fase& fase) {
     return texto;
 }
 
+std::string nombre(const EfectoDelTurno& efecto) {
+    namespace t = tablero;
+    static constexpr std::array kRazones{"encontro", "fallo", "tiempo", "ganador"};
+    return std::visit(
+        Visita{
+            [](const t::Juega& juega) {
+                std::string texto = kRazones.at(static_cast<std::size_t>(juega.jugada.razon));
+                if (juega.jugada.razon == PaqueteJugada::Razon::Encontro)
+                    texto += " " + std::to_string(juega.jugada.letrasencontradas);
+                return "Juega(" + texto + ")";
+            },
+            [](const t::Marca& marca) {
+                return "Marca(" + common::encode(std::u32string(1, marca.tecla)) +
+                       (marca.acierto ? ")" : ", no)");
+            },
+            [](const t::Revela& revela) { return "Revela(" + std::to_string(revela.ficha) + ")"; },
+            [](const t::Resalta& resalta) { return "Resalta(" + std::to_string(resalta.ficha) + ")"; },
+            [](const t::Suena& suena) {
+                return std::string(suena.sonido == Sonido::Reloj ? "Suena(reloj)" : "Suena");
+            },
+            [](const t::QuitaMandos&) { return std::string("QuitaMandos"); },
+            [](const t::AvisoDePluma& aviso) {
+                return std::string(aviso.por == t::AvisoDePluma::Por::Limite ? "AvisoDePluma(limite)"
+                                                                             : "AvisoDePluma(turno)");
+            },
+            [](const t::GastaPluma&) { return std::string("GastaPluma"); },
+        },
+        efecto);
+}
+
 std::string nombre(const Efecto& efecto) {
     static constexpr std::array kEfectos{
         "Envia",          "Reparte",        "AbreLobby",         "AbreAntesala",
@@ -46,7 +85,8 @@ std::string nombre(const Efecto& efecto) {
         "TiraRevancha",   "TomaLaPantalla", "Reconfirma",        "Empieza",
         "Termina",        "LimpiaGrupo",    "AguardaReparto",    "QuitaControl",
         "OcultaRevancha", "Gana",           "AnotaVictoria",     "Aborta",
-        "Pierde",         "Vigila",         "MuestraInvitacion", "QuitaInvitacion"};
+        "Pierde",         "Vigila",         "MuestraInvitacion", "QuitaInvitacion",
+        "DelTablero"};
     static_assert(kEfectos.size() == std::variant_size_v<Efecto>);
     std::string texto = kEfectos.at(efecto.index());
     if (const auto* envio = std::get_if<efecto::Envia>(&efecto)) {
@@ -56,6 +96,7 @@ std::string nombre(const Efecto& efecto) {
                                                           : paquete.texto("accion");
         texto += "(" + que + ">" + envio->a + ")";
     }
+    if (const auto* del = std::get_if<efecto::DelTablero>(&efecto)) return nombre(del->efecto);
     if (const auto* reparto = std::get_if<efecto::Reparte>(&efecto))
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(reparto->codigo) - 1)) + ")";
     return texto;
@@ -154,6 +195,7 @@ const std::vector<std::pair<std::string, Evento>> kEventos{
     {"Muerto(abortada)", Muerto{.abortada = true, .roompartida = "sala"}},
     {"Muerto(otra sala)", Muerto{.abortada = false, .roompartida = "otra"}},
     {"BurbujaDeSalida", BurbujaDeSalida{}},
+    {"EnElTurno(Segundo)", EnElTurno{turno::Segundo{}}},
     {"EmpiezaLaVigilancia", EmpiezaLaVigilancia{}},
     {"Latido", Latido{}},
     {"Alive", Alive{.roompartida = "sala", .miid = "c20"}},
@@ -286,6 +328,8 @@ std::optional<Tras> regla(const std::string& fase, const std::string& evento) {
     // The keep-alive answers in the match's room only, and counts only the opponent's answers in it.
     const bool enLaSala = fase == "Jugando" || decidida(fase);
     if (evento == "EmpiezaLaVigilancia") return Tras{fase, {}};
+    // Only a match in play has a turn.
+    if (evento.starts_with("EnElTurno") && fase == "Jugando") return Tras{fase, {}};
     if (evento == "Latido") return Tras{fase, {"Envia(alive>c7)"}};
     if (evento == "Alive" && enLaSala) return Tras{fase, {"Envia(stillalive>c7)"}};
     if (evento == "StillAlive" && enLaSala) return Tras{fase, {}};
@@ -386,6 +430,167 @@ TEST(EstadoOnline, StatusNumbersFollowThePhase) {
         {Despedida{}, EstatusJuego::Finalizada},
     };
     for (const auto& [fase, estatus] : casos) EXPECT_EQ(estatusjuego(en(fase)), estatus) << nombre(fase);
+}
+
+// ---- The turn ----
+
+using namespace turno;  // NOLINT(google-build-using-namespace): the events of a turn, in the rows below
+
+std::vector<EventoDelTurno> segundos(int cuantos) {
+    return std::vector<EventoDelTurno>(static_cast<std::size_t>(cuantos), Segundo{});
+}
+
+std::vector<EventoDelTurno> y(std::vector<EventoDelTurno> antes, const std::vector<EventoDelTurno>& despues) {
+    antes.insert(antes.end(), despues.begin(), despues.end());
+    return antes;
+}
+
+struct Caso {
+    std::string regla;
+    std::string palabra;
+    std::vector<EventoDelTurno> antes;
+    EventoDelTurno evento;
+    std::string
+        turno;  // the step, the clock's side and its seconds left, this player's tiles and the other's
+    std::vector<std::string> efectos;
+};
+
+std::string describe(const Turno& turno) {
+    static constexpr std::array kPasos{"Esperando", "Jugando", "Pasando", "Terminado"};
+    return std::string(kPasos.at(static_cast<std::size_t>(turno.paso))) + " " +
+           (turno.reloj == Lado::Yo ? "yo" : "el") + " " + std::to_string(turno.quedan()) + "s " +
+           std::to_string(turno.mias()) + "-" + std::to_string(turno.suyas);
+}
+
+const EventoDelTurno kEmpieza = TuTurno{.conLetra = false};
+
+const std::vector<Caso> kTurnos{
+    {"a hit keeps the turn, a tile a move",
+     "RATA",
+     {kEmpieza},
+     Pulsa{U'A'},
+     "Jugando yo 20s 2-0",
+     {"Marca(A)", "Revela(3)", "Suena", "Juega(encontro 1)", "Revela(1)", "Suena", "Juega(encontro 2)"}},
+    {"a miss passes the turn at once, and the clock with it",
+     "RATA",
+     {kEmpieza},
+     Pulsa{U'Z'},
+     "Pasando el 20s 0-0",
+     {"Marca(Z, no)", "Juega(fallo)"}},
+    {"a hit gives the turn its whole time again",
+     "RATA",
+     y({kEmpieza}, segundos(19)),
+     Pulsa{U'T'},
+     "Jugando yo 20s 1-0",
+     {"Marca(T)", "Revela(2)", "Suena", "Juega(encontro 1)"}},
+    {"20 s without a hit pass the turn",
+     "RATA",
+     y({kEmpieza}, segundos(19)),
+     Segundo{},
+     "Pasando el 20s 0-0",
+     {"Juega(tiempo)"}},
+    {"the clock warns at 15 s",
+     "RATA",
+     y({kEmpieza}, segundos(14)),
+     Segundo{},
+     "Jugando yo 5s 0-0",
+     {"Suena(reloj)"}},
+    {"a turn given up tells its time again until the echo",
+     "RATA",
+     y({kEmpieza}, segundos(39)),
+     Segundo{},
+     "Pasando yo 20s 0-0",
+     {"Juega(tiempo)"}},
+    {"a waiting clock changes side and tells nothing",
+     "RATA",
+     y({Espera{}}, segundos(19)),
+     Segundo{},
+     "Esperando yo 20s 0-0",
+     {}},
+    {"a waiting board takes no key", "RATA", {Espera{}}, Pulsa{U'A'}, "Esperando el 20s 0-0", {}},
+    {"the opponent's tile starts his time again",
+     "RATA",
+     y({Espera{}}, segundos(12)),
+     OponenteEncontro{3},
+     "Esperando el 20s 0-3",
+     {}},
+    {"the first turn gives the first tile's key, É by its E",
+     "ÉL SUEÑA",
+     {},
+     TuTurno{},
+     "Jugando yo 20s 2-0",
+     {"Marca(E)", "Revela(0)", "Suena", "Juega(encontro 1)", "Revela(4)", "Suena", "Juega(encontro 2)"}},
+    {"only the first turn has the free letter",
+     "RATA",
+     {TuTurno{}, Pulsa{U'Z'}, Espera{}},
+     TuTurno{},
+     "Jugando yo 20s 1-0",
+     {}},
+    {"a quill waits for the player's turn",
+     "MURCIÉLAGO",
+     {},
+     PidePluma{},
+     "Esperando el 20s 0-0",
+     {"AvisoDePluma(turno)"}},
+    {"a quill in turn is spent on a hidden tile",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     PidePluma{},
+     "Jugando yo 20s 0-0",
+     {"GastaPluma"}},
+    {"a quill's tile stands out",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     Pulsa{.tecla = U'M', .pluma = true},
+     "Jugando yo 20s 1-0",
+     {"Marca(M)", "Resalta(0)", "Revela(0)", "Suena", "Juega(encontro 1)"}},
+    {"three quills are the limit",
+     "MURCIÉLAGO",
+     {kEmpieza, Pulsa{.tecla = U'M', .pluma = true}, Pulsa{.tecla = U'U', .pluma = true},
+      Pulsa{.tecla = U'R', .pluma = true}},
+     PidePluma{},
+     "Jugando yo 20s 3-0",
+     {"AvisoDePluma(limite)"}},
+    {"without quills the pen does nothing",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     PidePluma{.quedan = false},
+     "Jugando yo 20s 0-0",
+     {}},
+    {"the last tile wins and takes the keys away",
+     "OSO",
+     {kEmpieza, Pulsa{U'O'}},
+     Pulsa{U'S'},
+     "Terminado yo 20s 3-0",
+     {"Marca(S)", "Revela(1)", "Suena", "QuitaMandos", "Juega(ganador)"}},
+    {"after the last tile nothing moves",
+     "OSO",
+     {kEmpieza, Pulsa{U'O'}, Pulsa{U'S'}},
+     Segundo{},
+     "Terminado yo 20s 3-0",
+     {}},
+};
+
+TEST(EstadoOnline, TheTurnTakesEveryKeyTickAndEchoAsTheTableSays) {
+    for (const Caso& caso : kTurnos) {
+        SCOPED_TRACE(caso.regla);
+        Estado estado = en(Jugando{.turno = Turno(caso.palabra)});
+        for (const EventoDelTurno& antes : caso.antes) estado = transita(estado, EnElTurno{antes}).estado;
+        const Transicion t = transita(estado, EnElTurno{caso.evento});
+        std::vector<std::string> efectos;
+        for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
+        EXPECT_EQ(describe(std::get<Jugando>(t.estado.fase).turno), caso.turno);
+        EXPECT_EQ(efectos, caso.efectos);
+    }
+}
+
+TEST(EstadoOnline, EachMatchStartsItsOwnTurnWaiting) {
+    Estado estado = en(Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Busqueda});
+    estado.data.partida.palabra = "LEON";
+    estado = transita(estado, Iniciar{}).estado;
+    const Turno& turno = std::get<Jugando>(estado.fase).turno;
+    EXPECT_EQ(turno.adivinanza.total(), 4);
+    EXPECT_EQ(describe(turno), "Esperando el 20s 0-0");
 }
 
 // ---- The keep-alive ----
