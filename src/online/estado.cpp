@@ -11,13 +11,6 @@ namespace campo = common::campo;
 
 constexpr int kIntentos = 3;
 
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
-
 template <class F>
 const F* es(const Estado& estado) {
     return std::get_if<F>(&estado.fase);
@@ -231,7 +224,7 @@ Transicion en(Estado estado, const EnElTurno& evento) {
     jugando->turno = std::move(paso.turno);
     std::vector<Efecto> efectos;
     efectos.reserve(paso.efectos.size());
-    for (EfectoDelTurno& efecto : paso.efectos) efectos.emplace_back(efecto::DelTablero{std::move(efecto)});
+    for (const EfectoDelTurno& efecto : paso.efectos) efectos.emplace_back(efecto::DelTablero{efecto});
     return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 

@@ -5,13 +5,6 @@ namespace {
 
 using Tipo = social::Notificacion::Tipo;
 
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
-
 // Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
 namespace campo = common::campo;
 

@@ -12,13 +12,6 @@ namespace {
 using Paso = Decidida::Revancha;
 using Origen = Esperando::Origen;
 
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
-
 // This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
 const DatosJugador kYo{.nombre = "Ana", .usuario = "20", .idmultiplayer = "c20"};
 const DatosJugador kEl{.nombre = "Eva", .usuario = "7", .idmultiplayer = "c7"};

@@ -13,12 +13,6 @@ namespace {
 
 namespace distribucion = solo::distribucionletras;
 
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
 using Paso = Turno::Paso;
 
 constexpr double kTecladoEnEspera = 0.35;
@@ -77,7 +71,6 @@ TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida&
     : app_(app),
       grupo_(grupo),
       alJugar_(std::move(alJugar)),
-      plumas_(plumas),
       motor_(std::move(motor)),
       turno_(partida.palabra, limiteDe(plumas)),
       tablero_(app, grupo, casillasDe(app, partida.palabra)),

@@ -49,7 +49,6 @@ private:
     App& app_;
     Group grupo_;
     AlJugar alJugar_;
-    Plumas plumas_;
     MotorDelTurno motor_;
     Turno turno_;  // without a motor
     solo::Tablero tablero_;
