@@ -7,7 +7,7 @@ namespace online {
 
 void Busqueda::buscapartida() {
     if (!sesion_.miid().empty()) return ocurre_(Busca{});
-    fases_.ENTRAPARTIDA();
+    escenas_.ENTRAPARTIDA();
     app_.MASTER.mensaje({.titulo = "DESCONECTADO!",
                          .cuerpo =
                              "NO pudimos buscar la partida, al parecer tienes problemas con tu conexión "
@@ -17,7 +17,7 @@ void Busqueda::buscapartida() {
 }
 
 void Busqueda::intenta(int intento) {
-    fases_.ENTRAPARTIDA();
+    escenas_.ENTRAPARTIDA();
     const std::string direccion =
         app_.servermanager.directa("versus/partidamanager.php", solicitud(), 5s,
                                    [this, intento](const auto& evento) { callbackinterno(evento, intento); });

@@ -1,15 +1,15 @@
 // Random matchmaking: the game server pairs two players, and the one who found the other deals.
 #pragma once
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 
 namespace online {
 
 class Busqueda {
 public:
-    Busqueda(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
-        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
+    Busqueda(App& app, const Sesion& sesion, Escenas& escenas, Ocurre ocurre)
+        : app_(app), sesion_(sesion), escenas_(escenas), ocurre_(std::move(ocurre)) {}
 
     // Opens the waiting room and, with a chat id to give, opens the search.
     void buscapartida();
@@ -26,7 +26,7 @@ private:
 
     App& app_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
 };
 

@@ -1,15 +1,6 @@
 #include "online/control_salida.hpp"
 
 namespace online {
-namespace {
-
-// The silent ticks that are put up with in a match, and once it is decided.
-constexpr int kSilencioEnPartida = 5;
-constexpr int kSilencioAlFinal = 2;
-// A match counts once the opponent has answered more often than this.
-constexpr int kRespuestasDePrueba = 5;
-
-}  // namespace
 
 shell::Mensaje victoriaPorAbandono() {
     return {.titulo = "VICTORIA",
@@ -25,43 +16,14 @@ shell::Mensaje victoriaPorAbandono() {
 
 void ControlSalida::controlSalida() {
     if (ControlTimer_.active()) return;
-    OponenteSigueJugando_ = 0;
-    partidaesvalida_ = 0;
-    ControlTimer_ = app_.manager.every(1000ms, [this] { vigila(); });
+    ocurre_(EmpiezaLaVigilancia{});
+    ControlTimer_ = app_.manager.every(common::kLatido, [this] { vigila(); });
 }
 
 void ControlSalida::vigila() {
-    const EstatusJuego estatus = sesion_.estatusjuego();
-    ++OponenteSigueJugando_;
-    app_.log("control salida " + std::to_string(static_cast<int>(estatus)) + " " +
-             std::to_string(OponenteSigueJugando_));
-
-    const bool sinPartida = estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::EsperandoAmigo;
-    if (sinPartida && OponenteSigueJugando_ > kSilencioAlFinal) return ocurre_(SeFue{});
-    if (OponenteSigueJugando_ > kSilencioEnPartida)
-        return ocurre_(Silencio{.cuenta = partidaesvalida_ > kRespuestasDePrueba});
-    sesion_.enviamensaje(control(Codigo::Alive));
-}
-
-void ControlSalida::alive(const Paquete& paquete) const {
-    const std::string& actualroom = sesion_.actualroom();
-    if (actualroom == kLobby || paquete.texto("roompartida") != actualroom) return;
-    sesion_.alOponente(control(Codigo::StillAlive)
-                           .pon("miid", sesion_.miid())
-                           .pon("room", sesion_.data().partida.roompartida));
-}
-
-void ControlSalida::stillalive(const Paquete& paquete) {
-    if (paquete.texto("miid") != sesion_.data().oponente.idmultiplayer) return;
-    if (paquete.texto("room") != sesion_.actualroom()) return;
-    OponenteSigueJugando_ = 0;
-    ++partidaesvalida_;
-}
-
-void ControlSalida::muerto(const Paquete& paquete) const {
-    ocurre_(Muerto{.abortada = paquete.cierto("abortada"),
-                   .roompartida = paquete.tiene("roompartida") ? std::optional(paquete.texto("roompartida"))
-                                                               : std::nullopt});
+    ocurre_(Latido{});
+    app_.log("control salida " + std::to_string(static_cast<int>(sesion_.estatusjuego())) + " " +
+             std::to_string(sesion_.vigilancia().silencio));
 }
 
 // ---- How a match ends without its last tile ----
@@ -70,7 +32,7 @@ void ControlSalida::ganaPorAbandono() {
     app_.manager.cancelAll();
     ++app_.Game.ganados;
     app_.guardaRegistro();
-    fases_.despide(victoriaPorAbandono());
+    escenas_.despide(victoriaPorAbandono());
 }
 
 void ControlSalida::partidaAbortada() {
@@ -78,20 +40,20 @@ void ControlSalida::partidaAbortada() {
     app_.manager.cancelAll();
     app_.guardaRegistro();
     avisoDeAborto_ =
-        fases_.despide({.titulo = "PARTIDA ABORTADA!",
-                        .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
-                                  "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
-                        .etiqueta1 = "Entendido!",
-                        .imagen = Gesto::Gritando});
+        escenas_.despide({.titulo = "PARTIDA ABORTADA!",
+                          .cuerpo = "No se pudo realizar la partida correctamente, por eso nadie PIERDE "
+                                    "ni GANA este encuentro.\n\nIntenta jugar otra vez!",
+                          .etiqueta1 = "Entendido!",
+                          .imagen = Gesto::Gritando});
 }
 
 void ControlSalida::Mori() {
-    fases_.despide({.titulo = "DERROTADO!",
-                    .cuerpo =
-                        "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
-                        "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
-                    .etiqueta1 = "Está Bien!",
-                    .imagen = Gesto::Panico});
+    escenas_.despide(
+        {.titulo = "DERROTADO!",
+         .cuerpo = "PERDISTE POR ABANDONO\n\nPuede que salieras de la aplicación por más de 5 segundos "
+                   "o problemas en la conexión provocaron tu Derrota!\n\nMás Suerte la próxima!",
+         .etiqueta1 = "Está Bien!",
+         .imagen = Gesto::Panico});
     app_.guardaRegistro();
 }
 

@@ -1,7 +1,7 @@
 // The keep-alive: it watches the opponent from the card to the result, and ends a match that he has left.
 #pragma once
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 
 namespace online {
@@ -9,20 +9,15 @@ namespace online {
 // The box that tells a player that his opponent has left and the match is his.
 shell::Mensaje victoriaPorAbandono();
 
-// The watch runs on the manager, so every cancel-all stops it.
+// The watch runs on the manager, so every cancel-all stops it. What it counts is the session's.
 class ControlSalida {
 public:
-    ControlSalida(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
-        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
+    ControlSalida(App& app, const Sesion& sesion, Escenas& escenas, Ocurre ocurre)
+        : app_(app), sesion_(sesion), escenas_(escenas), ocurre_(std::move(ocurre)) {}
 
-    // Starts the watch unless it runs.
+    // Starts the watch unless it runs, and from then on ticks the session's keep-alive.
     void controlSalida();
     void QuitaControl() { ControlTimer_.cancel(); }
-
-    // The opponent's messages.
-    void alive(const Paquete& paquete) const;
-    void stillalive(const Paquete& paquete);
-    void muerto(const Paquete& paquete) const;
 
     // How a match ends without its last tile.
     void ganaPorAbandono();
@@ -34,12 +29,10 @@ private:
 
     App& app_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
 
     Timer ControlTimer_;
-    int OponenteSigueJugando_ = 0;  // ticks since his last answer
-    int partidaesvalida_ = 0;       // his answers since the watch started
     Group avisoDeAborto_;
 };
 

@@ -25,6 +25,14 @@ struct partidaDAT {
     bool empiezoYo() const { return partida.turno == yo.usuario; }
 };
 
+// One function a case, for `std::visit`.
+template <class... F>
+struct Visita : F... {
+    using F::operator()...;
+};
+template <class... F>
+Visita(F...) -> Visita<F...>;
+
 // How many tiles an answer has: its characters but the blanks.
 int cuentaFichas(std::string_view palabra);
 

@@ -1,18 +1,15 @@
 #include "online/estado.hpp"
 
+#include <array>
+
 namespace online {
 namespace {
 
 using Paso = Decidida::Revancha;
+using Origen = Esperando::Origen;
+namespace campo = common::campo;
 
 constexpr int kIntentos = 3;
-
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
 
 template <class F>
 const F* es(const Estado& estado) {
@@ -24,8 +21,9 @@ bool esMenor(const std::string& id, const std::string& otro) {
     return id.size() != otro.size() ? id.size() < otro.size() : id < otro;
 }
 
+// An event that the phase does not await.
 Transicion quieto(Estado estado) {
-    return {.estado = std::move(estado), .efectos = {}};
+    return {.estado = std::move(estado), .efectos = {}, .atendido = false};
 }
 
 efecto::Envia alOponente(const Estado& estado, Paquete paquete) {
@@ -33,7 +31,7 @@ efecto::Envia alOponente(const Estado& estado, Paquete paquete) {
 }
 
 efecto::Envia conSala(const Estado& estado, Paquete paquete) {
-    return alOponente(estado, paquete.pon("roompartida", estado.data.partida.roompartida));
+    return alOponente(estado, paquete.pon(campo::kRoomPartida, estado.data.partida.roompartida));
 }
 
 efecto::Envia burbuja(const Estado& estado, const Nubecita& nubecita) {
@@ -50,7 +48,7 @@ Transicion alLobby(Estado estado, std::vector<Efecto> antes = {}, bool desdeElMe
 
 // The card opens on both sides, and from then on this game answers the match's keep-alive.
 Transicion empieza(Estado estado, std::vector<Efecto> antes = {}) {
-    estado.fase = Jugando{};
+    estado.fase = Jugando{.turno = Turno(estado.data.partida.palabra)};
     estado.actualroom = estado.data.partida.roompartida;
     antes.emplace_back(efecto::Empieza{});
     return {.estado = std::move(estado), .efectos = std::move(antes)};
@@ -61,7 +59,7 @@ bool sinPantalla(const Estado& estado) {
     if (const auto* decidida = es<Decidida>(estado)) return decidida->revancha == Paso::ReparteEl;
     const auto* esperando = es<Esperando>(estado);
     return esperando && esperando->respuesta == Codigo::IniciarPartida &&
-           esperando->estatus == EstatusJuego::RevanchaPedida;
+           esperando->origen == Origen::Revancha;
 }
 
 // A deal made in the lobby that the player leaves for another match: the found player is told so.
@@ -118,7 +116,7 @@ Transicion en(Estado estado, const Hallado& evento) {
 }
 
 Transicion en(Estado estado, const Repartida& evento) {
-    const EstatusJuego estatus = estatusjuego(estado);
+    Origen origen = Origen::Busqueda;
     std::vector<Efecto> efectos{efecto::Reparte{Codigo::PasarMisDatos}};
     bool enElLobby = false;
     if (const auto* repartiendo = es<Repartiendo>(estado)) {
@@ -130,11 +128,11 @@ Transicion en(Estado estado, const Repartida& evento) {
                decidida && decidida->revancha == Paso::RepartoYo) {
         sumaResultado(estado.data);
         estado.data.partida = evento.partida;
+        origen = Origen::Revancha;
     } else {
         return quieto(std::move(estado));
     }
-    estado.fase =
-        Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = estatus, .enElLobby = enElLobby};
+    estado.fase = Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = origen, .enElLobby = enElLobby};
     return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 
@@ -144,7 +142,7 @@ Transicion en(Estado estado, const Invita& evento) {
     std::vector<Efecto> efectos;
     if (retirada) efectos.emplace_back(*retirada);
     estado.data = {.partida = evento.partida, .oponente = evento.oponente, .yo = evento.yo};
-    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo};
+    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion};
     efectos.insert(efectos.end(), {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
                                    efecto::Texto{"Esperando a " + evento.oponente.nombre}});
     return {.estado = std::move(estado), .efectos = std::move(efectos)};
@@ -155,39 +153,39 @@ Transicion en(Estado estado, const Cancela& evento) {
     Transicion t = alLobby(std::move(estado), {efecto::RetiraBusqueda{}});
     if (habiaOponente) {
         t.efectos.emplace_back(
-            conSala(t.estado, control(Codigo::NotificarCancelacion).pon("usuario", evento.yo)));
+            conSala(t.estado, control(Codigo::NotificarCancelacion).pon(campo::kUsuario, evento.yo)));
     }
     return t;
 }
 
 // A deal is answered without asking the player, so it must be one that he has asked for.
-std::optional<EstatusJuego> admite(const Estado& estado, const Trato& trato) {
+std::optional<Origen> admite(const Estado& estado, const Trato& trato) {
     const Reparto& reparto = trato.reparto;
     const bool alcanza = reparto.partida.apuesta <= trato.coronas;
-    if (es<Buscando>(estado)) return alcanza ? std::optional(EstatusJuego::EnLobby) : std::nullopt;
+    if (es<Buscando>(estado)) return alcanza ? std::optional(Origen::Busqueda) : std::nullopt;
 
     const bool mismoOponente = reparto.jugador.usuario == estado.data.oponente.usuario;
     // Two finders who have dealt to each other: the lower id's deal stands.
     const auto* esperando = es<Esperando>(estado);
     if (esperando && esperando->respuesta == Codigo::DevuelvoMisDatos &&
-        esperando->estatus == EstatusJuego::EnLobby && mismoOponente && alcanza &&
+        esperando->origen == Origen::Busqueda && mismoOponente && alcanza &&
         esMenor(reparto.jugador.usuario, trato.yo.usuario))
-        return EstatusJuego::EnLobby;
+        return Origen::Busqueda;
 
     const auto* decidida = es<Decidida>(estado);
     if (decidida && decidida->revancha == Paso::ReparteEl && mismoOponente &&
-        reparto.partida.apuesta <= estado.data.partida.apuesta)
-        return EstatusJuego::RevanchaPedida;
+        common::revanchaAdmisible(estado.data.partida.apuesta, reparto.partida.apuesta))
+        return Origen::Revancha;
     return std::nullopt;
 }
 
 Transicion en(Estado estado, const Trato& evento) {
-    const auto estatus = admite(estado, evento);
-    if (!estatus) return quieto(std::move(estado));
+    const auto origen = admite(estado, evento);
+    if (!origen) return quieto(std::move(estado));
     std::vector<Efecto> efectos;
     if (es<Buscando>(estado)) efectos.emplace_back(efecto::RetiraBusqueda{});
     estado.data = {.partida = evento.reparto.partida, .oponente = evento.reparto.jugador, .yo = evento.yo};
-    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .estatus = *estatus};
+    estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .origen = *origen};
     efectos.emplace_back(alOponente(estado, paqueteDeJugador(Codigo::DevuelvoMisDatos, estado.data.yo)));
     return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
@@ -196,8 +194,8 @@ Transicion en(Estado estado, const Devuelto& evento) {
     const auto* esperando = es<Esperando>(estado);
     if (!esperando || esperando->respuesta != Codigo::DevuelvoMisDatos) return quieto(std::move(estado));
     estado.data.oponente = evento.oponente;
-    const efecto::Envia inicio =
-        alOponente(estado, control(Codigo::IniciarPartida).pon("roompartida", estado.data.partida.idpartida));
+    const efecto::Envia inicio = alOponente(
+        estado, control(Codigo::IniciarPartida).pon(campo::kRoomPartida, estado.data.partida.idpartida));
     return empieza(std::move(estado), {inicio});
 }
 
@@ -209,8 +207,7 @@ Transicion en(Estado estado, const Iniciar&) {
 
 Transicion en(Estado estado, const Rechazo& evento) {
     const auto* esperando = es<Esperando>(estado);
-    if (!esperando || esperando->estatus != EstatusJuego::EsperandoAmigo ||
-        evento.de != estado.data.oponente.usuario)
+    if (!esperando || esperando->origen != Origen::Invitacion || evento.de != estado.data.oponente.usuario)
         return quieto(std::move(estado));
     return alLobby(std::move(estado));
 }
@@ -220,7 +217,7 @@ std::vector<Efecto> dejaLoQueHacia(const Estado& estado, const std::string& yo) 
     if (es<Buscando>(estado)) return {efecto::RetiraBusqueda{}};
     if (es<Jugando>(estado)) return {conSala(estado, rendicion())};
     if (estatusjuego(estado) == EstatusJuego::EsperandoAmigo)
-        return {conSala(estado, control(Codigo::NotificarCancelacion).pon("usuario", yo))};
+        return {conSala(estado, control(Codigo::NotificarCancelacion).pon(campo::kUsuario, yo))};
     return {};
 }
 
@@ -233,11 +230,22 @@ Transicion en(Estado estado, const AceptaInvitacion& evento) {
     estado.data = {.partida = invitacion.partida, .oponente = invitacion.jugador, .yo = evento.yo};
     efectos.emplace_back(alOponente(estado, control(Codigo::IniciarPartida)
                                                 .pon("nombre", evento.yo.nombre)
-                                                .pon("roompartida", invitacion.partida.idpartida)));
+                                                .pon(campo::kRoomPartida, invitacion.partida.idpartida)));
     return empieza(std::move(estado), std::move(efectos));
 }
 
 // ---- The match and its end ----
+
+Transicion en(Estado estado, const EnElTurno& evento) {
+    auto* jugando = std::get_if<Jugando>(&estado.fase);
+    if (!jugando) return quieto(std::move(estado));
+    PasoDelTurno paso = juega(std::move(jugando->turno), evento.evento);
+    jugando->turno = std::move(paso.turno);
+    std::vector<Efecto> efectos;
+    efectos.reserve(paso.efectos.size());
+    for (const EfectoDelTurno& efecto : paso.efectos) efectos.emplace_back(efecto::DelTablero{efecto});
+    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+}
 
 Transicion en(Estado estado, const Final& evento) {
     if (!es<Jugando>(estado)) return quieto(std::move(estado));
@@ -267,14 +275,17 @@ Transicion en(Estado estado, const PideRevancha&) {
 Transicion en(Estado estado, const BurbujaDeRevancha& evento) {
     auto* decidida = std::get_if<Decidida>(&estado.fase);
     if (!decidida) return quieto(std::move(estado));
-    if (decidida->revancha == Paso::Nadie) decidida->revancha = Paso::PidioEl;
+    if (decidida->revancha == Paso::Nadie) {
+        decidida->revancha = Paso::PidioEl;
+        return {.estado = std::move(estado), .efectos = {}};
+    }
     if (decidida->revancha != Paso::PediYo) return quieto(std::move(estado));
 
     const bool seCruzaron = evento.titulo == kPideRevancha;
     const partidaDAT& data = estado.data;
     const bool reparteEl = seCruzaron && esMenor(data.oponente.usuario, data.yo.usuario);
     decidida->revancha = reparteEl ? Paso::ReparteEl : Paso::RepartoYo;
-    if (reparteEl) return quieto(std::move(estado));
+    if (reparteEl) return {.estado = std::move(estado), .efectos = {}};
     return {.estado = std::move(estado), .efectos = {efecto::TiraRevancha{}}};
 }
 
@@ -304,6 +315,14 @@ Transicion en(Estado estado, const SeFue&) {
     return {.estado = std::move(estado), .efectos = std::move(efectos)};
 }
 
+// Before the last tile it would only call off the watch.
+Transicion en(Estado estado, const BurbujaDeSalida&) {
+    const EstatusJuego estatus = estatusjuego(estado);
+    if (estatus != EstatusJuego::Finalizada && estatus != EstatusJuego::RevanchaPedida)
+        return quieto(std::move(estado));
+    return en(std::move(estado), SeFue{});
+}
+
 Transicion en(Estado estado, const Rendicion&) {
     const EstatusJuego estatus = estatusjuego(estado);
     if (estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::RevanchaPedida)
@@ -313,20 +332,21 @@ Transicion en(Estado estado, const Rendicion&) {
 }
 
 Transicion en(Estado estado, const MeRindo& evento) {
-    const efecto::Envia rendida = conSala(estado, rendicion().pon("sender", evento.yo));
+    const efecto::Envia rendida = conSala(estado, rendicion().pon(campo::kSender, evento.yo));
     return alLobby(std::move(estado), {rendida});
 }
 
 Transicion anadeAntes(Transicion t, std::vector<Efecto> antes) {
     antes.insert(antes.end(), t.efectos.begin(), t.efectos.end());
     t.efectos = std::move(antes);
+    t.atendido = true;
     return t;
 }
 
 Transicion en(Estado estado, const Silencio& evento) {
     Paquete aviso = control(Codigo::Muerto);
     std::vector<Efecto> antes{efecto::QuitaControl{},
-                              conSala(estado, evento.cuenta ? aviso : aviso.marca("abortada"))};
+                              conSala(estado, evento.cuenta ? aviso : aviso.marca(campo::kAbortada))};
     estado.actualroom = kLobby;
     if (!evento.cuenta) {
         antes.emplace_back(efecto::Aborta{});
@@ -335,6 +355,50 @@ Transicion en(Estado estado, const Silencio& evento) {
     if (estatusjuego(estado) == EstatusJuego::RevanchaPedida)
         return anadeAntes(en(std::move(estado), SeFue{}), std::move(antes));
     return anadeAntes(en(std::move(estado), Rendicion{}), std::move(antes));
+}
+
+// ---- The keep-alive ----
+
+Transicion en(Estado estado, const EmpiezaLaVigilancia&) {
+    estado.vigilancia = {};
+    return {.estado = std::move(estado), .efectos = {}};
+}
+
+// Without a match under way the opponent is given up sooner.
+Transicion en(Estado estado, const Latido&) {
+    const int silencio = ++estado.vigilancia.silencio;
+    const EstatusJuego estatus = estatusjuego(estado);
+    const bool sinPartida = estatus == EstatusJuego::Finalizada || estatus == EstatusJuego::EsperandoAmigo;
+    if (sinPartida && silencio > common::kSilencioAlFinal) return en(std::move(estado), SeFue{});
+    if (silencio > common::kSilencioEnPartida) {
+        const bool cuenta = estado.vigilancia.respuestas > common::kRespuestasDePrueba;
+        return en(std::move(estado), Silencio{.cuenta = cuenta});
+    }
+    const efecto::Envia pregunta = conSala(estado, control(Codigo::Alive));
+    return {.estado = std::move(estado), .efectos = {pregunta}};
+}
+
+Transicion en(Estado estado, const Alive& evento) {
+    if (estado.actualroom == kLobby || evento.roompartida != estado.actualroom)
+        return quieto(std::move(estado));
+    const efecto::Envia respuesta =
+        alOponente(estado, control(Codigo::StillAlive)
+                               .pon(campo::kMiId, evento.miid)
+                               .pon(campo::kRoom, estado.data.partida.roompartida));
+    return {.estado = std::move(estado), .efectos = {respuesta}};
+}
+
+Transicion en(Estado estado, const StillAlive& evento) {
+    if (evento.miid != estado.data.oponente.idmultiplayer || evento.room != estado.actualroom)
+        return quieto(std::move(estado));
+    estado.vigilancia.silencio = 0;
+    ++estado.vigilancia.respuestas;
+    return {.estado = std::move(estado), .efectos = {}};
+}
+
+Transicion en(Estado estado, const VigilaSiHayPartida&) {
+    if (estado.actualroom == kLobby) return quieto(std::move(estado));
+    return {.estado = std::move(estado), .efectos = {efecto::Vigila{}}};
 }
 
 Transicion en(Estado estado, const Muerto& evento) {
@@ -351,11 +415,40 @@ Transicion en(Estado estado, const Muerto& evento) {
     return {.estado = std::move(estado), .efectos = {efecto::QuitaControl{}, efecto::Pierde{}}};
 }
 
+// ---- A friend's invitation ----
+
+Transicion en(Estado estado, const LlegaInvitacion& evento) {
+    if (evento.silenciado) return quieto(std::move(estado));
+    return {.estado = std::move(estado),
+            .efectos = {
+                efecto::MuestraInvitacion{.invitacion = evento.invitacion, .remitente = evento.remitente}}};
+}
+
+// Only the inviter himself calls his invitation off.
+Transicion en(Estado estado, const InvitacionRetirada& evento) {
+    if (evento.usuario != evento.de) return quieto(std::move(estado));
+    return {.estado = std::move(estado), .efectos = {efecto::QuitaInvitacion{.de = evento.de}}};
+}
+
+Transicion en(Estado estado, const InvitacionEntregada& evento) {
+    if (evento.comunicacion != 1 || estatusjuego(estado) != EstatusJuego::EsperandoAmigo)
+        return quieto(std::move(estado));
+    return {.estado = std::move(estado),
+            .efectos = {efecto::Texto{.texto = "Oponente Recibió la Invitación!", .cancelaAviso = true}}};
+}
+
 }  // namespace
 
 EstatusJuego estatusjuego(const Estado& estado) {
     return std::visit(Visita{
-                          [](const Esperando& esperando) { return esperando.estatus; },
+                          [](const Esperando& esperando) {
+                              switch (esperando.origen) {
+                                  case Origen::Busqueda: return EstatusJuego::EnLobby;
+                                  case Origen::Invitacion: return EstatusJuego::EsperandoAmigo;
+                                  case Origen::Revancha: return EstatusJuego::RevanchaPedida;
+                              }
+                              return EstatusJuego::EnLobby;
+                          },
                           [](const Jugando&) { return EstatusJuego::EnPartida; },
                           [](const Decidida& decidida) {
                               const bool pedida =
@@ -366,6 +459,51 @@ EstatusJuego estatusjuego(const Estado& estado) {
                           [](const auto&) { return EstatusJuego::EnLobby; },
                       },
                       estado.fase);
+}
+
+std::string_view nombreDeLaFase(const Fase& fase) {
+    static constexpr std::array<std::string_view, 7> kNombres{
+        "EnLobby", "Buscando", "Repartiendo", "Esperando", "Jugando", "Decidida", "Despedida"};
+    static_assert(kNombres.size() == std::variant_size_v<Fase>);
+    return kNombres.at(fase.index());
+}
+
+std::string_view nombreDelEvento(const Evento& evento) {
+    static constexpr std::array<std::string_view, 33> kNombres{"AlLobby",
+                                                               "Busca",
+                                                               "BusquedaFallida",
+                                                               "EsperaAlOponente",
+                                                               "Hallado",
+                                                               "Repartida",
+                                                               "Invita",
+                                                               "Cancela",
+                                                               "Trato",
+                                                               "Devuelto",
+                                                               "Iniciar",
+                                                               "Rechazo",
+                                                               "AceptaInvitacion",
+                                                               "EnElTurno",
+                                                               "Final",
+                                                               "PideRevancha",
+                                                               "BurbujaDeRevancha",
+                                                               "BurbujaDeSalida",
+                                                               "DejaResultado",
+                                                               "SinReparto",
+                                                               "SeFue",
+                                                               "Rendicion",
+                                                               "MeRindo",
+                                                               "EmpiezaLaVigilancia",
+                                                               "Latido",
+                                                               "Alive",
+                                                               "StillAlive",
+                                                               "Silencio",
+                                                               "Muerto",
+                                                               "VigilaSiHayPartida",
+                                                               "LlegaInvitacion",
+                                                               "InvitacionRetirada",
+                                                               "InvitacionEntregada"};
+    static_assert(kNombres.size() == std::variant_size_v<Evento>);
+    return kNombres.at(evento.index());
 }
 
 Transicion transita(Estado estado, const Evento& evento) {

@@ -10,6 +10,7 @@
 
 #include "online/datos.hpp"
 #include "online/protocolo.hpp"
+#include "online/turno.hpp"
 
 namespace online {
 
@@ -33,13 +34,18 @@ struct Repartiendo {
 };
 // A deal or an invitation is out or has been taken, and only the opponent's next message goes on with it.
 struct Esperando {
-    Codigo respuesta;      // "devuelvomisdatos" for the dealer, "iniciarpartida" for the other side
-    EstatusJuego estatus;  // 0 for a random match, 4 for an invitation, 5 for a rematch
+    // What the match came from.
+    enum class Origen { Busqueda, Invitacion, Revancha };
+
+    Codigo respuesta;  // "devuelvomisdatos" for the dealer, "iniciarpartida" for the other side
+    Origen origen;
     // A deal made with the lobby on the screen: its buttons withdraw it, and so does a time without answer.
     bool enElLobby = false;
 };
-// From the card to the last tile.
-struct Jugando {};
+// From the card to the last tile: whose turn it is, both players' tiles and the seconds left.
+struct Jugando {
+    Turno turno;
+};
 // The last tile is down. The steps of a rematch, in the order in which they can come.
 struct Decidida {
     enum class Revancha { Nadie, PidioEl, PediYo, ReparteEl, RepartoYo };
@@ -50,6 +56,12 @@ struct Despedida {};
 
 using Fase = std::variant<EnLobby, Buscando, Repartiendo, Esperando, Jugando, Decidida, Despedida>;
 
+// The keep-alive's counts since its watch last started.
+struct Vigilancia {
+    int silencio = 0;    // ticks since the opponent's last answer
+    int respuestas = 0;  // his answers
+};
+
 struct Estado {
     Fase fase;
     partidaDAT data;  // the match of this phase, or of the last one
@@ -57,6 +69,7 @@ struct Estado {
     std::string actualroom{kLobby};
     // Whether leaving a result screen tells the opponent so.
     bool mensajescomunes = true;
+    Vigilancia vigilancia;
 };
 
 EstatusJuego estatusjuego(const Estado& estado);
@@ -110,6 +123,10 @@ struct AceptaInvitacion {
     DatosJugador yo;
     bool confirmada = false;
 };
+// On the board: a key, a second of its clock, a turn that the echo of a move gives or takes.
+struct EnElTurno {
+    EventoDelTurno evento;
+};
 struct Final {
     Lado ganador;
 };
@@ -117,6 +134,8 @@ struct PideRevancha {};
 struct BurbujaDeRevancha {
     std::string titulo;
 };
+// The opponent's "Me Fui!".
+struct BurbujaDeSalida {};
 struct DejaResultado {};
 // Nothing came of the rematch that the player answered, or of a deal made in the lobby.
 struct SinReparto {};
@@ -125,7 +144,23 @@ struct Rendicion {};  // the opponent's
 struct MeRindo {
     std::string yo;
 };
-// The keep-alive gives the opponent up; `cuenta` when he had answered often enough for the match to count.
+// ---- The keep-alive ----
+
+// Its watch has started, and counts from nothing.
+struct EmpiezaLaVigilancia {};
+// A tick of the watch.
+struct Latido {};
+// The opponent asks whether this player is still there; `miid` is this player's chat id.
+struct Alive {
+    std::string roompartida;
+    std::string miid;
+};
+// The opponent's answer.
+struct StillAlive {
+    std::string miid;
+    std::string room;
+};
+// The watch gives the opponent up; `cuenta` when he had answered often enough for the match to count.
 struct Silencio {
     bool cuenta;
 };
@@ -133,11 +168,32 @@ struct Muerto {
     bool abortada;
     std::optional<std::string> roompartida;
 };
+// The opponent, or the chat server's count of players, says that he is about: a match in play is watched.
+struct VigilaSiHayPartida {};
+
+// ---- A friend's invitation, on his side ----
+
+struct LlegaInvitacion {
+    Reparto invitacion;
+    std::string remitente;  // his chat id
+    bool silenciado = false;
+};
+// "notificarcancelacion": the inviter has gone off.
+struct InvitacionRetirada {
+    std::string de;       // the sender's user id
+    std::string usuario;  // whom the message names
+};
+// "estatuscomunicacion": the friend's game has the invitation.
+struct InvitacionEntregada {
+    std::optional<std::int64_t> comunicacion;
+};
 
 using Evento =
     std::variant<AlLobby, Busca, BusquedaFallida, EsperaAlOponente, Hallado, Repartida, Invita, Cancela,
-                 Trato, Devuelto, Iniciar, Rechazo, AceptaInvitacion, Final, PideRevancha, BurbujaDeRevancha,
-                 DejaResultado, SinReparto, SeFue, Rendicion, MeRindo, Silencio, Muerto>;
+                 Trato, Devuelto, Iniciar, Rechazo, AceptaInvitacion, EnElTurno, Final, PideRevancha,
+                 BurbujaDeRevancha, BurbujaDeSalida, DejaResultado, SinReparto, SeFue, Rendicion, MeRindo,
+                 EmpiezaLaVigilancia, Latido, Alive, StillAlive, Silencio, Muerto, VigilaSiHayPartida,
+                 LlegaInvitacion, InvitacionRetirada, InvitacionEntregada>;
 
 // ---- What the game does about it ----
 
@@ -156,6 +212,7 @@ struct AbreLobby {
 struct AbreAntesala {};
 struct Texto {
     std::string texto;
+    bool cancelaAviso = false;
 };
 struct PideOponente {
     int intento;  // from 1
@@ -182,6 +239,20 @@ struct Gana {};  // by abandonment
 struct AnotaVictoria {};
 struct Aborta {};
 struct Pierde {};
+// Starts the keep-alive's watch unless it runs.
+struct Vigila {};
+// The banner of a friend's invitation, and the word to him that it has come.
+struct MuestraInvitacion {
+    Reparto invitacion;
+    std::string remitente;
+};
+struct QuitaInvitacion {
+    std::string de;  // the inviter's user id
+};
+// What the board must do about its turn.
+struct DelTablero {
+    EfectoDelTurno efecto;
+};
 }  // namespace efecto
 
 using Efecto =
@@ -189,16 +260,22 @@ using Efecto =
                  efecto::PideOponente, efecto::RetiraBusqueda, efecto::PidePalabra, efecto::TiraRevancha,
                  efecto::TomaLaPantalla, efecto::Reconfirma, efecto::Empieza, efecto::Termina,
                  efecto::LimpiaGrupo, efecto::AguardaReparto, efecto::QuitaControl, efecto::OcultaRevancha,
-                 efecto::Gana, efecto::AnotaVictoria, efecto::Aborta, efecto::Pierde>;
+                 efecto::Gana, efecto::AnotaVictoria, efecto::Aborta, efecto::Pierde, efecto::Vigila,
+                 efecto::MuestraInvitacion, efecto::QuitaInvitacion, efecto::DelTablero>;
 
 struct Transicion {
     Estado estado;
     std::vector<Efecto> efectos;
+    // False for an event that the phase does not await, which leaves the state as it is and does nothing.
+    bool atendido = true;
 };
 
-// Pure: the same state and event always give the same answer. An event that the phase does not await leaves
-// the state as it is and does nothing.
+// Pure: the same state and event always give the same answer.
 Transicion transita(Estado estado, const Evento& evento);
+
+// For the log.
+std::string_view nombreDeLaFase(const Fase& fase);
+std::string_view nombreDelEvento(const Evento& evento);
 
 // The rematch bubbles' texts.
 inline constexpr std::string_view kPideRevancha = "Revancha?";

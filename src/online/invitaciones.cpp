@@ -8,11 +8,6 @@ namespace {
 
 using Tipo = social::Notificacion::Tipo;
 
-bool silenciado(const Registro& Game, const std::string& usuario) {
-    const auto entrada = Game.usuariossilenciados.find(usuario);
-    return entrada != Game.usuariossilenciados.end() && entrada->second;
-}
-
 std::string condiciones(const DatosPartida& partida) {
     return "La Apuesta es de " + std::to_string(partida.apuesta) + " Coronas y la categoría es " +
            std::string(categoriasTT(partida.categoriajuego));
@@ -32,13 +27,9 @@ void Invitaciones::JuegaConAmigo(const shell::FilaAmigo& amigo) {
                                 .caraseleccionada = kCaraSupuesta};
     repartePalabra(app_, nuevaPartida(app_, amigo.idlogueo, "0", categoriaseleccionada(app_.Game)),
                    [this, oponente](const DatosPartida& partida) {
-                       if (!fases_.lobbydesplegado()) return;
+                       if (!escenas_.lobbydesplegado()) return;
                        ocurre_(Invita{.partida = partida, .oponente = oponente, .yo = sesion_.misDatos()});
                    });
-}
-
-void Invitaciones::estatuscomunicacion(const Paquete& paquete) const {
-    if (paquete.entero("comunicacion") == 1) fases_.actualizaTexto("Oponente Recibió la Invitación!", true);
 }
 
 void Invitaciones::nopuedojugarahora(const platform::ChatPeer& remitente) {
@@ -48,35 +39,30 @@ void Invitaciones::nopuedojugarahora(const platform::ChatPeer& remitente) {
 
 // ---- The friend's side ----
 
-void Invitaciones::invitacionajuego(const Paquete& paquete, const platform::ChatPeer& remitente) {
-    if (silenciado(app_.Game, remitente.name)) return app_.log("RECIBISTE UN MENSAJE DE ALGUIEN SILENCIADO");
-    const auto invitacion = leeReparto(paquete, remitente, sesion_.yo());
-    if (!invitacion) return;
-
+void Invitaciones::muestra(const Reparto& invitacion, const std::string& remitente) {
     // Only his last invitation stands.
-    Group& alerta = alerta_[remitente.name];
+    Group& alerta = alerta_[invitacion.jugador.usuario];
     alerta.remove();
     alerta =
         notificaciones_
             .nuevo({.tipo = Tipo::Invitacion,
                     .titulo = "TE HA INVITADO A JUGAR!",
-                    .texto = condiciones(invitacion->partida),
-                    .nombre = invitacion->jugador.nombre,
-                    .usuario = invitacion->jugador.usuario,
+                    .texto = condiciones(invitacion.partida),
+                    .nombre = invitacion.jugador.nombre,
+                    .usuario = invitacion.jugador.usuario,
                     .callback = [this, invitacion](
-                                    auto apuesta) { RespondeInvitacion(*invitacion, apuesta.has_value()); },
-                    .apuesta = invitacion->partida.apuesta})
+                                    auto apuesta) { RespondeInvitacion(invitacion, apuesta.has_value()); },
+                    .apuesta = invitacion.partida.apuesta})
             .grupo;
-    fases_.ponAlerta(alerta);
-    sesion_.envia(remitente.id, control(Codigo::EstatusComunicacion)
-                                    .pon("miid", sesion_.miid())
-                                    .pon("room", sesion_.data().partida.roompartida)
-                                    .pon("comunicacion", 1));
+    escenas_.ponAlerta(alerta);
+    sesion_.envia(remitente, control(Codigo::EstatusComunicacion)
+                                 .pon(common::campo::kMiId, sesion_.miid())
+                                 .pon(common::campo::kRoom, sesion_.data().partida.roompartida)
+                                 .pon("comunicacion", 1));
 }
 
-void Invitaciones::notificarcancelacion(const Paquete& paquete, const platform::ChatPeer& remitente) {
-    if (paquete.texto("usuario") != remitente.name) return;
-    if (const auto alerta = alerta_.extract(remitente.name)) alerta.mapped().remove();
+void Invitaciones::quita(const std::string& de) {
+    if (const auto alerta = alerta_.extract(de)) alerta.mapped().remove();
 }
 
 void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
@@ -86,8 +72,6 @@ void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
         app_.MASTER.mensaje(coronasInsuficientes());
         return;
     }
-    const EstatusJuego estatus = sesion_.estatusjuego();
-    if (estatus != EstatusJuego::EnPartida) app_.log("ESTATUS " + std::to_string(static_cast<int>(estatus)));
     ocurre_(AceptaInvitacion{.invitacion = invitacion, .yo = sesion_.misDatos()});
 }
 

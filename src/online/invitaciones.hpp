@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 #include "social/notificaciones.hpp"
 
@@ -11,22 +11,23 @@ namespace online {
 
 class Invitaciones {
 public:
-    Invitaciones(App& app, social::Notificaciones& notificaciones, const Sesion& sesion, Fases& fases,
+    Invitaciones(App& app, social::Notificaciones& notificaciones, const Sesion& sesion, Escenas& escenas,
                  Ocurre ocurre)
         : app_(app),
           notificaciones_(notificaciones),
           sesion_(sesion),
-          fases_(fases),
+          escenas_(escenas),
           ocurre_(std::move(ocurre)) {}
 
     // The inviter's side.
     void JuegaConAmigo(const shell::FilaAmigo& amigo);
-    void estatuscomunicacion(const Paquete& paquete) const;
     void nopuedojugarahora(const platform::ChatPeer& remitente);
 
     // The friend's side.
-    void invitacionajuego(const Paquete& paquete, const platform::ChatPeer& remitente);
-    void notificarcancelacion(const Paquete& paquete, const platform::ChatPeer& remitente);
+    // The banner of an invitation, and the word to the inviter's chat id `remitente` that it has come.
+    void muestra(const Reparto& invitacion, const std::string& remitente);
+    // Takes away the banner or the box of this inviter's invitation.
+    void quita(const std::string& de);
     // Asks a player in the middle of a match whether he would rather leave it for this one.
     void reconfirma(const Reparto& invitacion);
 
@@ -37,7 +38,7 @@ private:
     App& app_;
     social::Notificaciones& notificaciones_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
     // By inviter: what asks the player about his last invitation, the banner or the box that follows it.
     std::map<std::string, Group> alerta_;

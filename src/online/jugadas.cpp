@@ -17,7 +17,7 @@ void Jugadas::merindo() {
     ocurre_(MeRindo{.yo = sesion_.yo()});
     // The lobby's own request reaches the server before the winner's report does.
     app_.manager.after(kEsperaDelResultado, [this] {
-        if (Lobby* const lobby = fases_.lobby()) lobby->refrescaSaldos();
+        if (Lobby* const lobby = escenas_.lobby()) lobby->refrescaSaldos();
     });
 }
 
@@ -25,7 +25,7 @@ void Jugadas::recibe(const Paquete& paquete, Lado quien) {
     const DatosPartida& partida = sesion_.data().partida;
     const auto jugada = leeJugada(paquete, cuentaFichas(partida.palabra));
     if (!jugada || paquete.texto("roompartida") != partida.roompartida) return;
-    if (fases_.animacion()) return updatePartida(*jugada, quien);
+    if (escenas_.animacion()) return updatePartida(*jugada, quien);
     if (quien == Lado::Oponente && sesion_.estatusjuego() == EstatusJuego::EnPartida)
         adelantadas_.push_back(*jugada);
 }
@@ -35,30 +35,30 @@ void Jugadas::alAbrirTablero() {
 }
 
 void Jugadas::updatePartida(const PaqueteJugada& jugada, Lado quien) {
-    if (sesion_.estatusjuego() != EstatusJuego::EnPartida || !fases_.ci()) return;
+    if (sesion_.estatusjuego() != EstatusJuego::EnPartida || !escenas_.ci()) return;
     switch (jugada.accion()) {
         case PaqueteJugada::Accion::CambiaTurno: cambiaTurno(quien); break;
         case PaqueteJugada::Accion::Actualiza: avanza(jugada.letrasencontradas, quien); break;
         case PaqueteJugada::Accion::Final: ocurre_(Final{.ganador = quien}); break;
     }
-    fases_.cipartida()->aplica(jugada, quien);
+    escenas_.cipartida()->aplica(jugada, quien);
 }
 
 void Jugadas::cambiaTurno(Lado quien) {
     if (quien == Lado::Yo) {
-        fases_.ci()->espera();
+        escenas_.ci()->espera();
         app_.MASTER.suena(Sonido::Cadena);
     } else {
-        fases_.ci()->tuturno();
+        escenas_.ci()->tuturno();
         app_.MASTER.suena(Sonido::LetraError);
     }
 }
 
 void Jugadas::avanza(int letrasencontradas, Lado quien) {
     const int total = sesion_.data().partida.totalletras;
-    if (quien == Lado::Yo) return fases_.animacion()->Update({.total = total, .T = letrasencontradas});
-    fases_.animacion()->Update({.total = total, .O = letrasencontradas});
-    fases_.ci()->oponenteencontroletra();
+    if (quien == Lado::Yo) return escenas_.animacion()->Update({.total = total, .T = letrasencontradas});
+    escenas_.animacion()->Update({.total = total, .O = letrasencontradas});
+    escenas_.ci()->oponenteencontroletra(letrasencontradas);
 }
 
 void Jugadas::termina(Lado ganador) {
@@ -67,8 +67,8 @@ void Jugadas::termina(Lado ganador) {
         AnotaVictoria();
         avance.T = avance.total;
     }
-    fases_.animacion()->Update(avance);
-    fases_.ci()->finalpartida();
+    escenas_.animacion()->Update(avance);
+    escenas_.ci()->finalpartida();
 }
 
 void Jugadas::AnotaVictoria() {

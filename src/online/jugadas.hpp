@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/sesion.hpp"
 
 namespace online {
 
 class Jugadas {
 public:
-    Jugadas(App& app, const Sesion& sesion, Fases& fases, Ocurre ocurre)
-        : app_(app), sesion_(sesion), fases_(fases), ocurre_(std::move(ocurre)) {}
+    Jugadas(App& app, const Sesion& sesion, Escenas& escenas, Ocurre ocurre)
+        : app_(app), sesion_(sesion), escenas_(escenas), ocurre_(std::move(ocurre)) {}
 
     // What the board hands over.
     void teclasCallBack(const PaqueteJugada& jugada) const { aLosDos(paqueteDe(jugada)); }
@@ -36,7 +36,7 @@ private:
 
     App& app_;
     const Sesion& sesion_;
-    Fases& fases_;
+    Escenas& escenas_;
     const Ocurre ocurre_;
     std::vector<PaqueteJugada> adelantadas_;
 };

@@ -5,14 +5,14 @@ namespace {
 
 using Tipo = social::Notificacion::Tipo;
 
-template <class... F>
-struct Visita : F... {
-    using F::operator()...;
-};
-template <class... F>
-Visita(F...) -> Visita<F...>;
-
 // Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
+namespace campo = common::campo;
+
+bool silenciado(const Registro& Game, const std::string& usuario) {
+    const auto entrada = Game.usuariossilenciados.find(usuario);
+    return entrada != Game.usuariossilenciados.end() && entrada->second;
+}
+
 bool valeDeCualquiera(Codigo codigo) {
     return codigo == Codigo::PasarMisDatos || codigo == Codigo::InvitacionAJuego ||
            codigo == Codigo::NotificarCancelacion;
@@ -40,40 +40,60 @@ void Multijugador::ocurre(const Evento& evento) {
 
 void Multijugador::ejecuta(const Efecto& efecto) {
     namespace e = efecto;
-    std::visit(Visita{
-                   [this](const e::Envia& envio) { sesion_.envia(envio.a, envio.paquete); },
-                   [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
-                   [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
-                   [this](const e::AbreAntesala&) { fases_.ENTRAPARTIDA(); },
-                   [this](const e::Texto& texto) { fases_.actualizaTexto(texto.texto); },
-                   [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
-                   [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
-                   [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
-                   [this](const e::TiraRevancha&) { revancha_.tiraRevancha(); },
-                   [this](const e::TomaLaPantalla&) { fases_.tomaLaPantalla(); },
-                   [this](const e::Reconfirma& caja) { invitaciones_.reconfirma(caja.invitacion); },
-                   [this](const e::Empieza&) {
-                       jugadas_.olvida();
-                       fases_.actualizaTexto("Preparando Partida");
-                       fases_.PREVIEWPARTIDA();
-                       salida_.controlSalida();
-                   },
-                   [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
-                   [this](const e::LimpiaGrupo&) { fases_.LimpiaGrupo(); },
-                   [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
-                   [this](const e::QuitaControl&) { salida_.QuitaControl(); },
-                   [this](const e::OcultaRevancha&) { fases_.ocultaRevancha(); },
-                   [this](const e::Gana&) { salida_.ganaPorAbandono(); },
-                   [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
-                   [this](const e::Aborta&) { salida_.partidaAbortada(); },
-                   [this](const e::Pierde&) { salida_.Mori(); },
-               },
-               efecto);
+    std::visit(
+        Visita{
+            [this](const e::Envia& envio) { sesion_.envia(envio.a, envio.paquete); },
+            [this](const e::Reparte& reparto) { sesion_.reparte(reparto.codigo); },
+            [this](const e::AbreLobby& lobby) { abreLobby(lobby.desdeElMenu); },
+            [this](const e::AbreAntesala&) { escenas_.ENTRAPARTIDA(); },
+            [this](const e::Texto& texto) { escenas_.actualizaTexto(texto.texto, texto.cancelaAviso); },
+            [this](const e::PideOponente& pide) { busqueda_.intenta(pide.intento); },
+            [this](const e::RetiraBusqueda&) { busqueda_.retira(); },
+            [this](const e::PidePalabra& pide) { busqueda_.reparte(pide.hallado); },
+            [this](const e::TiraRevancha&) { revancha_.tiraRevancha(); },
+            [this](const e::TomaLaPantalla&) { escenas_.tomaLaPantalla(); },
+            [this](const e::Reconfirma& caja) { invitaciones_.reconfirma(caja.invitacion); },
+            [this](const e::Empieza&) {
+                jugadas_.olvida();
+                escenas_.actualizaTexto("Preparando Partida");
+                escenas_.PREVIEWPARTIDA();
+                salida_.controlSalida();
+            },
+            [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
+            [this](const e::LimpiaGrupo&) { escenas_.LimpiaGrupo(); },
+            [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
+            [this](const e::QuitaControl&) { salida_.QuitaControl(); },
+            [this](const e::OcultaRevancha&) { escenas_.ocultaRevancha(); },
+            [this](const e::Gana&) { salida_.ganaPorAbandono(); },
+            [this](const e::AnotaVictoria&) { jugadas_.AnotaVictoria(); },
+            [this](const e::Aborta&) { salida_.partidaAbortada(); },
+            [this](const e::Pierde&) { salida_.Mori(); },
+            [this](const e::Vigila&) { salida_.controlSalida(); },
+            [this](const e::MuestraInvitacion& muestra) {
+                invitaciones_.muestra(muestra.invitacion, muestra.remitente);
+            },
+            [this](const e::QuitaInvitacion& quita) { invitaciones_.quita(quita.de); },
+            // The board asks for these itself, and has them back from `enElTurno`.
+            [](const e::DelTablero&) {},
+        },
+        efecto);
+}
+
+std::vector<EfectoDelTurno> Multijugador::enElTurno(const EventoDelTurno& evento) {
+    std::vector<EfectoDelTurno> delTablero;
+    for (const Efecto& efecto : sesion_.ocurre(EnElTurno{evento})) {
+        if (const auto* del = std::get_if<efecto::DelTablero>(&efecto)) {
+            delTablero.push_back(del->efecto);
+        } else {
+            ejecuta(efecto);
+        }
+    }
+    return delTablero;
 }
 
 void Multijugador::abreLobby(bool desdeElMenu) {
-    if (desdeElMenu) return fases_.abre();
-    fases_.ENTRALOBBY();
+    if (desdeElMenu) return escenas_.abre();
+    escenas_.ENTRALOBBY();
 }
 
 // ---- From the screens ----
@@ -87,7 +107,9 @@ Ordenes Multijugador::ordenes() {
         .alAbrirTablero = [this] { jugadas_.alAbrirTablero(); },
         .tablero = {.jugada = [this](const PaqueteJugada& jugada) { jugadas_.teclasCallBack(jugada); },
                     .merindo = [this] { jugadas_.merindo(); },
-                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); }},
+                    .nubecita = [this](const Nubecita& nubecita) { jugadas_.teclasCallBack(nubecita); },
+                    .turno = {.mueve = [this](const EventoDelTurno& evento) { return enElTurno(evento); },
+                              .lee = [this] { return sesion_.turno(); }}},
         .resultado = {.revancha = [this] { ocurre(PideRevancha{}); },
                       .lobby = [this] { revancha_.NoSolicitoRevancha(); }},
     };
@@ -98,7 +120,7 @@ Ordenes Multijugador::ordenes() {
 void Multijugador::onWhisper(const platform::ChatMessage& mensaje) {
     const Paquete paquete = common::recibepaquete(mensaje.text);
     const bool delOponente = sesion_.esOponente(mensaje.from);
-    if (paquete.tiene("codigo")) {
+    if (paquete.tiene(campo::kCodigo)) {
         const auto codigo = codigoDe(paquete);
         if (codigo && (delOponente || valeDeCualquiera(*codigo))) onControl(*codigo, paquete, mensaje.from);
     } else if (delOponente) {
@@ -119,15 +141,31 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
             return;
         case Codigo::IniciarPartida: return ocurre(Iniciar{});
 
-        case Codigo::Alive: return salida_.alive(paquete);
-        case Codigo::StillAlive: return salida_.stillalive(paquete);
-        case Codigo::Muerto: return salida_.muerto(paquete);
-        case Codigo::DevuelvoMiNombre: return vigilaSiHayPartida();
+        case Codigo::Alive:
+            return ocurre(Alive{.roompartida = paquete.texto(campo::kRoomPartida), .miid = sesion_.miid()});
+        case Codigo::StillAlive:
+            return ocurre(
+                StillAlive{.miid = paquete.texto(campo::kMiId), .room = paquete.texto(campo::kRoom)});
+        case Codigo::Muerto:
+            return ocurre(Muerto{.abortada = paquete.cierto(campo::kAbortada),
+                                 .roompartida = paquete.tiene(campo::kRoomPartida)
+                                                    ? std::optional(paquete.texto(campo::kRoomPartida))
+                                                    : std::nullopt});
+        case Codigo::DevuelvoMiNombre: return ocurre(VigilaSiHayPartida{});
 
-        case Codigo::InvitacionAJuego: return invitaciones_.invitacionajuego(paquete, remitente);
+        case Codigo::InvitacionAJuego:
+            if (const auto invitacion = leeReparto(paquete, remitente, sesion_.yo())) {
+                ocurre(LlegaInvitacion{.invitacion = *invitacion,
+                                       .remitente = remitente.id,
+                                       .silenciado = silenciado(app_.Game, remitente.name)});
+            }
+            return;
         case Codigo::NoPuedoJugarAhora: return invitaciones_.nopuedojugarahora(remitente);
-        case Codigo::NotificarCancelacion: return invitaciones_.notificarcancelacion(paquete, remitente);
-        case Codigo::EstatusComunicacion: return invitaciones_.estatuscomunicacion(paquete);
+        case Codigo::NotificarCancelacion:
+            return ocurre(
+                InvitacionRetirada{.de = remitente.name, .usuario = paquete.texto(campo::kUsuario)});
+        case Codigo::EstatusComunicacion:
+            return ocurre(InvitacionEntregada{.comunicacion = paquete.entero("comunicacion")});
 
         case Codigo::CoronasRecargadas: return coronasrecargadas();
         case Codigo::GameMove:
@@ -138,8 +176,8 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
 
 void Multijugador::onMessage(const Paquete& paquete, Lado quien) {
     if (quien == Lado::Oponente && esRendicion(paquete)) return ocurre(Rendicion{});
-    if (paquete.cierto("updating")) return jugadas_.recibe(paquete, quien);
-    if (paquete.cierto("nubecita")) onNubecita(leeNubecita(paquete), quien);
+    if (paquete.cierto(campo::kUpdating)) return jugadas_.recibe(paquete, quien);
+    if (paquete.cierto(campo::kNubecita)) onNubecita(leeNubecita(paquete), quien);
 }
 
 void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
@@ -147,22 +185,14 @@ void Multijugador::onNubecita(const Nubecita& nubecita, Lado quien) {
     if (propio && (nubecita.salir || nubecita.revancha)) return;
     notificaciones_.nuevo(
         {.tipo = Tipo::Burbuja, .titulo = nubecita.titulo, .im = nubecita.im, .propio = propio});
-
-    // Either only has a meaning once the match is decided; before, it would call off the watch.
-    const EstatusJuego estatus = sesion_.estatusjuego();
-    if (estatus != EstatusJuego::Finalizada && estatus != EstatusJuego::RevanchaPedida) return;
-    if (nubecita.salir) return ocurre(SeFue{});
+    if (nubecita.salir) return ocurre(BurbujaDeSalida{});
     if (nubecita.revancha) ocurre(BurbujaDeRevancha{.titulo = nubecita.titulo});
 }
 
 void Multijugador::onClientList(int totalclientes) {
     app_.Game.jugadoresenlasala = totalclientes;
-    if (Lobby* const lobby = fases_.lobby()) lobby->actualizatotalconectados();
-    if (totalclientes == 2) vigilaSiHayPartida();
-}
-
-void Multijugador::vigilaSiHayPartida() {
-    if (sesion_.actualroom() != kLobby) salida_.controlSalida();
+    if (Lobby* const lobby = escenas_.lobby()) lobby->actualizatotalconectados();
+    if (totalclientes == 2) ocurre(VigilaSiHayPartida{});
 }
 
 void Multijugador::coronasrecargadas() {

@@ -4,7 +4,7 @@
 
 #include "online/busqueda.hpp"
 #include "online/control_salida.hpp"
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 #include "online/invitaciones.hpp"
 #include "online/jugadas.hpp"
 #include "online/revancha.hpp"
@@ -30,6 +30,7 @@ private:
     }
     void ocurre(const Evento& evento);
     void ejecuta(const Efecto& efecto);
+    std::vector<EfectoDelTurno> enElTurno(const EventoDelTurno& evento);
     void abreLobby(bool desdeElMenu);
 
     void onWhisper(const platform::ChatMessage& mensaje);
@@ -37,7 +38,6 @@ private:
     void onMessage(const Paquete& paquete, Lado quien);
     void onNubecita(const Nubecita& nubecita, Lado quien);
     void onClientList(int totalclientes);
-    void vigilaSiHayPartida();
     void coronasrecargadas();
 
     App& app_;
@@ -45,12 +45,12 @@ private:
 
     // Every part holds the session and the screens, and none holds another part.
     Sesion sesion_{app_};
-    Fases fases_{app_, sesion_, ordenes()};
-    Jugadas jugadas_{app_, sesion_, fases_, aviso()};
+    Escenas escenas_{app_, sesion_, ordenes()};
+    Jugadas jugadas_{app_, sesion_, escenas_, aviso()};
     Revancha revancha_{app_, sesion_, aviso()};
-    Busqueda busqueda_{app_, sesion_, fases_, aviso()};
-    ControlSalida salida_{app_, sesion_, fases_, aviso()};
-    Invitaciones invitaciones_{app_, notificaciones_, sesion_, fases_, aviso()};
+    Busqueda busqueda_{app_, sesion_, escenas_, aviso()};
+    ControlSalida salida_{app_, sesion_, escenas_, aviso()};
+    Invitaciones invitaciones_{app_, notificaciones_, sesion_, escenas_, aviso()};
 };
 
 }  // namespace online

@@ -8,6 +8,9 @@ namespace online {
 namespace {
 
 using Razon = PaqueteJugada::Razon;
+namespace campo = common::campo;
+namespace jugada = common::jugada;
+using common::nombreDe;
 
 struct NombreDeJugada {
     Razon razon;
@@ -16,10 +19,10 @@ struct NombreDeJugada {
 };
 
 constexpr std::array<NombreDeJugada, 4> kJugadas{{
-    {Razon::Encontro, "actualiza", "encontro"},
-    {Razon::Fallo, "cambiaturno", "fallo"},
-    {Razon::Tiempo, "cambiaturno", "tiempo"},
-    {Razon::Ganador, "final", "ganador"},
+    {Razon::Encontro, jugada::kActualiza, jugada::kEncontro},
+    {Razon::Fallo, jugada::kCambiaTurno, jugada::kFallo},
+    {Razon::Tiempo, jugada::kCambiaTurno, jugada::kTiempo},
+    {Razon::Ganador, jugada::kFinal, jugada::kGanador},
 }};
 
 constexpr int kTipoNubecita = 6;
@@ -30,20 +33,14 @@ std::optional<int> numero(const Paquete& paquete, std::string_view clave, int mi
     return valor ? std::optional(static_cast<int>(*valor)) : std::nullopt;
 }
 
-std::string_view nombreDe(Codigo codigo) {
-    return CodigosControl.at(static_cast<std::size_t>(codigo) - 1);
-}
-
 }  // namespace
 
 Paquete control(Codigo codigo) {
-    return Paquete().pon("codigo", nombreDe(codigo));
+    return Paquete().pon(campo::kCodigo, nombreDe(codigo));
 }
 
 std::optional<Codigo> codigoDe(const Paquete& paquete) {
-    const auto nombre = std::ranges::find(CodigosControl, paquete.texto("codigo"));
-    if (nombre == CodigosControl.end()) return std::nullopt;
-    return static_cast<Codigo>(nombre - CodigosControl.begin() + 1);
+    return common::codigoLlamado(paquete.texto(campo::kCodigo));
 }
 
 // ---- Arranging a match ----
@@ -60,17 +57,20 @@ Paquete paqueteDeReparto(Codigo codigo, const Reparto& reparto, std::size_t maxB
 
 Paquete paqueteDe(const PaqueteJugada& jugada) {
     const NombreDeJugada& nombre = *std::ranges::find(kJugadas, jugada.razon, &NombreDeJugada::razon);
-    Paquete paquete = Paquete().pon("accion", nombre.nombreDeAccion).pon("razon", nombre.nombreDeRazon);
-    if (jugada.razon == Razon::Encontro) paquete.pon("letrasencontradas", jugada.letrasencontradas);
-    return paquete.marca("updating");
+    Paquete paquete =
+        Paquete().pon(campo::kAccion, nombre.nombreDeAccion).pon(campo::kRazon, nombre.nombreDeRazon);
+    if (jugada.razon == Razon::Encontro) paquete.pon(campo::kLetrasEncontradas, jugada.letrasencontradas);
+    return paquete.marca(campo::kUpdating);
 }
 
 std::optional<PaqueteJugada> leeJugada(const Paquete& paquete, int fichas) {
-    const auto nombre = std::ranges::find(kJugadas, paquete.texto("razon"), &NombreDeJugada::nombreDeRazon);
-    if (nombre == kJugadas.end() || nombre->nombreDeAccion != paquete.texto("accion")) return std::nullopt;
+    const auto nombre =
+        std::ranges::find(kJugadas, paquete.texto(campo::kRazon), &NombreDeJugada::nombreDeRazon);
+    if (nombre == kJugadas.end() || nombre->nombreDeAccion != paquete.texto(campo::kAccion))
+        return std::nullopt;
     if (nombre->razon != Razon::Encontro) return PaqueteJugada{nombre->razon};
 
-    const auto encontradas = paquete.entero("letrasencontradas");
+    const auto encontradas = paquete.entero(campo::kLetrasEncontradas);
     if (encontradas < 0) return std::nullopt;
     return PaqueteJugada{Razon::Encontro, static_cast<int>(std::min<std::int64_t>(*encontradas, fichas - 1))};
 }
@@ -78,15 +78,15 @@ std::optional<PaqueteJugada> leeJugada(const Paquete& paquete, int fichas) {
 Paquete paqueteDe(const Nubecita& nubecita) {
     Paquete paquete = Paquete().pon("tipo", kTipoNubecita).pon("titulo", nubecita.titulo);
     if (nubecita.im) paquete.pon("im", static_cast<int>(*nubecita.im));
-    if (nubecita.revancha) paquete.marca("revancha").pon("accion", "revancha");
-    if (nubecita.salir) paquete.marca("salir");
-    return paquete.marca("nubecita");
+    if (nubecita.revancha) paquete.marca(campo::kRevancha).pon(campo::kAccion, campo::kRevancha);
+    if (nubecita.salir) paquete.marca(campo::kSalir);
+    return paquete.marca(campo::kNubecita);
 }
 
 Nubecita leeNubecita(const Paquete& paquete) {
     Nubecita nubecita{.titulo = common::prefix(paquete.texto("titulo"), kNubecitaMasLarga),
-                      .revancha = paquete.cierto("revancha"),
-                      .salir = paquete.cierto("salir")};
+                      .revancha = paquete.cierto(campo::kRevancha),
+                      .salir = paquete.cierto(campo::kSalir)};
     if (paquete.tiene("im")) {
         const auto im =
             numero(paquete, "im", static_cast<int>(Gesto::Tranquilo), static_cast<int>(Gesto::Noqueado));
@@ -96,11 +96,11 @@ Nubecita leeNubecita(const Paquete& paquete) {
 }
 
 Paquete rendicion() {
-    return {{"accion", "merindo"}};
+    return Paquete().pon(campo::kAccion, common::kMeRindo);
 }
 
 bool esRendicion(const Paquete& paquete) {
-    return paquete.texto("accion") == "merindo";
+    return paquete.texto(campo::kAccion) == common::kMeRindo;
 }
 
 }  // namespace online

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/paquete.hpp"
+#include "common/reglas.hpp"
 #include "common/reparto.hpp"
 #include "online/datos.hpp"
 #include "platform/services/chat.hpp"
@@ -16,40 +17,8 @@ using common::Paquete;
 
 using common::kLobby;
 
-// The value is the message's position in `CodigosControl`, from 1.
-enum class Codigo {
-    PasarMisDatos = 1,
-    DevuelvoMisDatos,
-    IniciarPartida,
-    GameMove,
-    GameTxt,
-    GameDecision,
-    Alive,
-    StillAlive,
-    Muerto,
-    InvitacionAJuego,
-    DevuelvoMiNombre,
-    NoPuedoJugarAhora,
-    NotificarCancelacion,
-    EstatusComunicacion,
-    CoronasRecargadas,
-};
-
-inline constexpr std::array<std::string_view, 15> CodigosControl{"pasarmisdatos",
-                                                                 "devuelvomisdatos",
-                                                                 "iniciarpartida",
-                                                                 "gamemove",
-                                                                 "gametxt",
-                                                                 "gamedecision",
-                                                                 "alive",
-                                                                 "stillalive",
-                                                                 "muerto",
-                                                                 "invitacionajuego",
-                                                                 "devuelvominombre",
-                                                                 "nopuedojugarahora",
-                                                                 "notificarcancelacion",
-                                                                 "estatuscomunicacion",
-                                                                 "coronasrecargadas"};
+using common::Codigo;
+using common::CodigosControl;
 
 // A control message with no field but its code.
 Paquete control(Codigo codigo);

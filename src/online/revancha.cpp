@@ -20,8 +20,8 @@ void Revancha::tiraRevancha() const {
     const partidaDAT& data = sesion_.data();
     DatosPartida siguiente = data.partida;
     siguiente.turno = data.empiezoYo() ? data.oponente.usuario : data.yo.usuario;
-    // Both players have checked their coins against the last bet, and against no higher one.
-    siguiente.apuesta = std::min(siguiente.apuesta, apuestaseleccionada(app_.Game).coronas);
+    // Both players have checked their coins against the last bet, and the opponent takes no higher one.
+    siguiente.apuesta = common::apuestaDeRevancha(siguiente.apuesta, apuestaseleccionada(app_.Game).coronas);
     siguiente.resultado.reset();
 
     repartePalabra(app_, siguiente, [this](const DatosPartida& partida) {

@@ -29,6 +29,10 @@ DatosJugador Sesion::misDatos() const {
 
 std::vector<Efecto> Sesion::ocurre(const Evento& evento) {
     Transicion transicion = transita(estado_, evento);
+    if (!transicion.atendido) {
+        app_.log("sin efecto: " + std::string(nombreDelEvento(evento)) + " en " +
+                 std::string(nombreDeLaFase(estado_.fase)));
+    }
     estado_ = std::move(transicion.estado);
     return std::move(transicion.efectos);
 }

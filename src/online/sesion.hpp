@@ -22,6 +22,12 @@ public:
     EstatusJuego estatusjuego() const { return online::estatusjuego(estado_); }
     // The room whose keep-alive this game answers.
     const std::string& actualroom() const { return estado_.actualroom; }
+    const Vigilancia& vigilancia() const { return estado_.vigilancia; }
+    // Null unless a match is being played.
+    const Turno* turno() const {
+        const auto* jugando = std::get_if<Jugando>(&estado_.fase);
+        return jugando ? &jugando->turno : nullptr;
+    }
 
     void CONECTA();
     void onConnect();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/reglas.hpp"
 #include "ui/paneles.hpp"
 
 namespace shell {
@@ -14,6 +15,9 @@ constexpr std::array<Color, 20> kRampa{{
     {1, 0.8, 0},   {1, 0.75, 0},  {1, 0.7, 0},    {1, 0.6, 0},   {1, 0.5, 0}, {1, 0.4, 0}, {1, 0.3, 0},
     {1, 0.2, 0},   {1, 0.1, 0},   {1, 0, 0},      {1, 0, 0},     {1, 0, 0},   {1, 0, 0},
 }};
+// The turn clock shows a segment a second.
+static_assert(kRampa.size() == common::kSegundosDeTurno);
+constexpr double kGradosPorSegmento = 360.0 / static_cast<double>(kRampa.size());
 
 // The dial fills segment by segment, empties the same way, and starts again.
 void ponEsfera(const ui::Lienzo& lienzo, const Group& grupo) {
@@ -30,12 +34,13 @@ std::vector<Image> segmentosDeReloj(const Group& grupo, Vec centro, double lado)
     std::vector<Image> segmentos;
     segmentos.reserve(kRampa.size());
     for (const Color color : kRampa) {
-        segmentos.push_back(grupo.image({.file = "reloj0.png",
-                                         .size = {lado, lado},
-                                         .at = centro,
-                                         .tint = color,
-                                         .alpha = 0,
-                                         .rotation = 18.0 * static_cast<double>(segmentos.size())}));
+        segmentos.push_back(
+            grupo.image({.file = "reloj0.png",
+                         .size = {lado, lado},
+                         .at = centro,
+                         .tint = color,
+                         .alpha = 0,
+                         .rotation = kGradosPorSegmento * static_cast<double>(segmentos.size())}));
     }
     return segmentos;
 }

@@ -4,10 +4,13 @@
 
 #include <gmock/gmock.h>
 
+#include "common/text.hpp"
+
 namespace online {
 namespace {
 
 using Paso = Decidida::Revancha;
+using Origen = Esperando::Origen;
 
 // This player is 20; his opponent is 7, whose id is the lower; 9 is somebody else.
 const DatosJugador kYo{.nombre = "Ana", .usuario = "20", .idmultiplayer = "c20"};
@@ -27,8 +30,9 @@ std::string nombre(const Fase& fase) {
     static_assert(kFases.size() == std::variant_size_v<Fase>);
     std::string texto = kFases.at(fase.index());
     if (const auto* esperando = std::get_if<Esperando>(&fase)) {
+        static constexpr std::array kOrigenes{"busqueda", "invitacion", "revancha"};
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(esperando->respuesta) - 1)) + "," +
-                 std::to_string(static_cast<int>(esperando->estatus)) +
+                 kOrigenes.at(static_cast<std::size_t>(esperando->origen)) +
                  (esperando->enElLobby ? ",lobby" : "") + ")";
     }
     if (const auto* repartiendo = std::get_if<Repartiendo>(&fase); repartiendo && repartiendo->enElLobby)
@@ -40,12 +44,45 @@ std::string nombre(const Fase& fase) {
     return texto;
 }
 
+std::string nombre(const EfectoDelTurno& efecto) {
+    namespace t = tablero;
+    static constexpr std::array kRazones{"encontro", "fallo", "tiempo", "ganador"};
+    return std::visit(
+        Visita{
+            [](const t::Juega& juega) {
+                std::string texto = kRazones.at(static_cast<std::size_t>(juega.jugada.razon));
+                if (juega.jugada.razon == PaqueteJugada::Razon::Encontro)
+                    texto += " " + std::to_string(juega.jugada.letrasencontradas);
+                return "Juega(" + texto + ")";
+            },
+            [](const t::Marca& marca) {
+                return "Marca(" + common::encode(std::u32string(1, marca.tecla)) +
+                       (marca.acierto ? ")" : ", no)");
+            },
+            [](const t::Revela& revela) { return "Revela(" + std::to_string(revela.ficha) + ")"; },
+            [](const t::Resalta& resalta) { return "Resalta(" + std::to_string(resalta.ficha) + ")"; },
+            [](const t::Suena& suena) {
+                return std::string(suena.sonido == Sonido::Reloj ? "Suena(reloj)" : "Suena");
+            },
+            [](const t::QuitaMandos&) { return std::string("QuitaMandos"); },
+            [](const t::AvisoDePluma& aviso) {
+                return std::string(aviso.por == t::AvisoDePluma::Por::Limite ? "AvisoDePluma(limite)"
+                                                                             : "AvisoDePluma(turno)");
+            },
+            [](const t::GastaPluma&) { return std::string("GastaPluma"); },
+        },
+        efecto);
+}
+
 std::string nombre(const Efecto& efecto) {
     static constexpr std::array kEfectos{
-        "Envia",          "Reparte",     "AbreLobby",      "AbreAntesala",   "Texto",          "PideOponente",
-        "RetiraBusqueda", "PidePalabra", "TiraRevancha",   "TomaLaPantalla", "Reconfirma",     "Empieza",
-        "Termina",        "LimpiaGrupo", "AguardaReparto", "QuitaControl",   "OcultaRevancha", "Gana",
-        "AnotaVictoria",  "Aborta",      "Pierde"};
+        "Envia",          "Reparte",        "AbreLobby",         "AbreAntesala",
+        "Texto",          "PideOponente",   "RetiraBusqueda",    "PidePalabra",
+        "TiraRevancha",   "TomaLaPantalla", "Reconfirma",        "Empieza",
+        "Termina",        "LimpiaGrupo",    "AguardaReparto",    "QuitaControl",
+        "OcultaRevancha", "Gana",           "AnotaVictoria",     "Aborta",
+        "Pierde",         "Vigila",         "MuestraInvitacion", "QuitaInvitacion",
+        "DelTablero"};
     static_assert(kEfectos.size() == std::variant_size_v<Efecto>);
     std::string texto = kEfectos.at(efecto.index());
     if (const auto* envio = std::get_if<efecto::Envia>(&efecto)) {
@@ -55,6 +92,7 @@ std::string nombre(const Efecto& efecto) {
                                                           : paquete.texto("accion");
         texto += "(" + que + ">" + envio->a + ")";
     }
+    if (const auto* del = std::get_if<efecto::DelTablero>(&efecto)) return nombre(del->efecto);
     if (const auto* reparto = std::get_if<efecto::Reparte>(&efecto))
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(reparto->codigo) - 1)) + ")";
     return texto;
@@ -63,12 +101,13 @@ std::string nombre(const Efecto& efecto) {
 struct Tras {
     std::string fase;
     std::vector<std::string> efectos;
+    bool atendido = true;  // false for an event that the phase does not await, which the session logs
 
     friend bool operator==(const Tras&, const Tras&) = default;
     friend std::ostream& operator<<(std::ostream& out, const Tras& resultado) {
         out << resultado.fase << " [";
         for (const std::string& efecto : resultado.efectos) out << efecto << " ";
-        return out << "]";
+        return out << "]" << (resultado.atendido ? "" : " unawaited");
     }
 };
 
@@ -77,7 +116,7 @@ Tras tras(const Estado& estado, const Evento& evento) {
     std::vector<std::string> efectos;
     efectos.reserve(t.efectos.size());
     for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
-    return {nombre(t.estado.fase), efectos};
+    return {nombre(t.estado.fase), efectos, t.atendido};
 }
 
 // ---- Every phase, as the game is in it ----
@@ -87,7 +126,8 @@ Estado en(Fase fase) {
     const bool enElLobby = std::holds_alternative<EnLobby>(fase) || std::holds_alternative<Buscando>(fase) ||
                            std::holds_alternative<Repartiendo>(fase);
     if (enElLobby) estado.actualroom = estado.data.partida.roompartida = kLobby;
-    if (std::holds_alternative<Jugando>(fase)) estado.actualroom = "sala";
+    if (std::holds_alternative<Jugando>(fase) || std::holds_alternative<Decidida>(fase))
+        estado.actualroom = "sala";
     if (std::holds_alternative<Decidida>(fase)) estado.data.partida.resultado = Resultado::Victoria;
     return estado;
 }
@@ -97,12 +137,12 @@ const std::vector<Fase> kFases{
     Buscando{},
     Repartiendo{.oponente = kEl},
     Repartiendo{.oponente = kEl, .enElLobby = true},
-    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby},
-    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby, .enElLobby = true},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EnLobby},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
-    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::RevanchaPedida},
-    Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::RevanchaPedida},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Busqueda},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Busqueda, .enElLobby = true},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Busqueda},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
+    Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Revancha},
+    Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Revancha},
     Jugando{},
     Decidida{.revancha = Paso::Nadie},
     Decidida{.revancha = Paso::PidioEl},
@@ -152,6 +192,22 @@ const std::vector<std::pair<std::string, Evento>> kEventos{
     {"Muerto", Muerto{.abortada = false, .roompartida = "sala"}},
     {"Muerto(abortada)", Muerto{.abortada = true, .roompartida = "sala"}},
     {"Muerto(otra sala)", Muerto{.abortada = false, .roompartida = "otra"}},
+    {"BurbujaDeSalida", BurbujaDeSalida{}},
+    {"EnElTurno(Segundo)", EnElTurno{turno::Segundo{}}},
+    {"EmpiezaLaVigilancia", EmpiezaLaVigilancia{}},
+    {"Latido", Latido{}},
+    {"Alive", Alive{.roompartida = "sala", .miid = "c20"}},
+    {"Alive(otra sala)", Alive{.roompartida = "otra", .miid = "c20"}},
+    {"StillAlive", StillAlive{.miid = "c7", .room = "sala"}},
+    {"StillAlive(otro)", StillAlive{.miid = "c9", .room = "sala"}},
+    {"VigilaSiHayPartida", VigilaSiHayPartida{}},
+    {"LlegaInvitacion", LlegaInvitacion{.invitacion = trato(kOtro).reparto, .remitente = "c9"}},
+    {"LlegaInvitacion(silenciado)",
+     LlegaInvitacion{.invitacion = trato(kOtro).reparto, .remitente = "c9", .silenciado = true}},
+    {"InvitacionRetirada", InvitacionRetirada{.de = "9", .usuario = "9"}},
+    {"InvitacionRetirada(por otro)", InvitacionRetirada{.de = "9", .usuario = "7"}},
+    {"InvitacionEntregada", InvitacionEntregada{.comunicacion = 1}},
+    {"InvitacionEntregada(0)", InvitacionEntregada{.comunicacion = 0}},
 };
 
 using Clave = std::pair<std::string, std::string>;  // phase, event
@@ -167,50 +223,57 @@ const std::map<Clave, Tras> kTabla{
     {{"Buscando", "EsperaAlOponente"}, {"Buscando", {"Texto"}}},
     {{"Buscando", "Hallado"}, {"Repartiendo", {"PidePalabra"}}},
     {{"EnLobby", "Hallado"}, {"Repartiendo(lobby)", {"PidePalabra"}}},
-    {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,0)", {"Reparte(pasarmisdatos)"}}},
+    {{"Repartiendo", "Repartida"}, {"Esperando(devuelvomisdatos,busqueda)", {"Reparte(pasarmisdatos)"}}},
     // One found after CANCELAR is dealt to with the lobby on the screen, whose buttons withdraw the deal;
     // so does a time without answer, as long as a rematch awaits its deal.
     {{"Repartiendo(lobby)", "Repartida"},
-     {"Esperando(devuelvomisdatos,0,lobby)", {"Reparte(pasarmisdatos)", "AguardaReparto"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "Busca"},
+     {"Esperando(devuelvomisdatos,busqueda,lobby)", {"Reparte(pasarmisdatos)", "AguardaReparto"}}},
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "Busca"},
      {"Buscando", {"Envia(notificarcancelacion>c7)", "PideOponente"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "Invita"},
-     {"Esperando(iniciarpartida,4)",
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "Invita"},
+     {"Esperando(iniciarpartida,invitacion)",
       {"Envia(notificarcancelacion>c7)", "Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "SinReparto"}, {"EnLobby", {"Envia(notificarcancelacion>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "Devuelto"},
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "SinReparto"},
+     {"EnLobby", {"Envia(notificarcancelacion>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "Devuelto"},
      {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
-    {{"Decidida(RepartoYo)", "Repartida"}, {"Esperando(devuelvomisdatos,5)", {"Reparte(pasarmisdatos)"}}},
+    {{"Decidida(RepartoYo)", "Repartida"},
+     {"Esperando(devuelvomisdatos,revancha)", {"Reparte(pasarmisdatos)"}}},
     {{"EnLobby", "Invita"},
-     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+     {"Esperando(iniciarpartida,invitacion)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
     {{"Repartiendo", "Invita"},
-     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+     {"Esperando(iniciarpartida,invitacion)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
     {{"Repartiendo(lobby)", "Invita"},
-     {"Esperando(iniciarpartida,4)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
+     {"Esperando(iniciarpartida,invitacion)", {"Reparte(invitacionajuego)", "AbreAntesala", "Texto"}}},
 
     // Deals: from anyone while searching, then the search is over; the lower id's when two finders cross;
     // a rematch only from the opponent, for no more than the last bet.
     {{"Buscando", "Trato(el)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
     {{"Buscando", "Trato(el, mas caro)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c7)"}}},
     {{"Buscando", "Trato(otro)"},
-     {"Esperando(iniciarpartida,0)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c9)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Trato(el)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Trato(el, mas caro)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "Trato(el)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0,lobby)", "Trato(el, mas caro)"},
-     {"Esperando(iniciarpartida,0)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Decidida(ReparteEl)", "Trato(el)"}, {"Esperando(iniciarpartida,5)", {"Envia(devuelvomisdatos>c7)"}}},
-    {{"Esperando(devuelvomisdatos,0)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
-    {{"Esperando(devuelvomisdatos,5)", "Devuelto"}, {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
-    {{"Esperando(iniciarpartida,0)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,4)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,5)", "Iniciar"}, {"Jugando", {"Empieza"}}},
-    {{"Esperando(iniciarpartida,4)", "Rechazo(el)"}, {"EnLobby", {"AbreLobby"}}},
+     {"Esperando(iniciarpartida,busqueda)", {"RetiraBusqueda", "Envia(devuelvomisdatos>c9)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Trato(el)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "Trato(el)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda,lobby)", "Trato(el, mas caro)"},
+     {"Esperando(iniciarpartida,busqueda)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Decidida(ReparteEl)", "Trato(el)"},
+     {"Esperando(iniciarpartida,revancha)", {"Envia(devuelvomisdatos>c7)"}}},
+    {{"Esperando(devuelvomisdatos,busqueda)", "Devuelto"},
+     {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(devuelvomisdatos,revancha)", "Devuelto"},
+     {"Jugando", {"Envia(iniciarpartida>c7)", "Empieza"}}},
+    {{"Esperando(iniciarpartida,busqueda)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,revancha)", "Iniciar"}, {"Jugando", {"Empieza"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "Rechazo(el)"}, {"EnLobby", {"AbreLobby"}}},
+    {{"Esperando(iniciarpartida,invitacion)", "InvitacionEntregada"},
+     {"Esperando(iniciarpartida,invitacion)", {"Texto"}}},
 
     // The match, its end and the rematch.
     {{"Jugando", "Final"}, {"Decidida(Nadie)", {"Termina"}}},
@@ -223,7 +286,7 @@ const std::map<Clave, Tras> kTabla{
     {{"Decidida(PediYo)", "BurbujaDeRevancha(pregunta)"}, {"Decidida(ReparteEl)", {}}},
     {{"Decidida(PediYo)", "BurbujaDeRevancha(respuesta)"}, {"Decidida(RepartoYo)", {"TiraRevancha"}}},
     {{"Decidida(ReparteEl)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
-    {{"Esperando(iniciarpartida,5)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
+    {{"Esperando(iniciarpartida,revancha)", "SinReparto"}, {"EnLobby", {"Envia(Me Fui!>c7)", "AbreLobby"}}},
 };
 
 std::vector<std::string> fasesDe(const std::vector<Fase>& fases) {
@@ -237,10 +300,10 @@ bool decidida(const std::string& fase) {
     return fase.starts_with("Decidida");
 }
 bool sinPantalla(const std::string& fase) {
-    return fase == "Decidida(ReparteEl)" || fase == "Esperando(iniciarpartida,5)";
+    return fase == "Decidida(ReparteEl)" || fase == "Esperando(iniciarpartida,revancha)";
 }
 bool pedida(const std::string& fase) {
-    return fase.ends_with(",5)") || fase == "Decidida(PediYo)" || fase == "Decidida(ReparteEl)" ||
+    return fase.ends_with(",revancha)") || fase == "Decidida(PediYo)" || fase == "Decidida(ReparteEl)" ||
            fase == "Decidida(RepartoYo)";
 }
 
@@ -280,11 +343,27 @@ std::optional<Tras> regla(const std::string& fase, const std::string& evento) {
         if (evento == "Muerto(abortada)") return Tras{fase, {"QuitaControl", "Aborta"}};
         return Tras{"Despedida", {"QuitaControl", "Pierde"}};
     }
+    // The keep-alive answers in the match's room only, and counts only the opponent's answers in it.
+    const bool enLaSala = fase == "Jugando" || decidida(fase);
+    if (evento == "EmpiezaLaVigilancia") return Tras{fase, {}};
+    // Only a match in play has a turn.
+    if (evento.starts_with("EnElTurno") && fase == "Jugando") return Tras{fase, {}};
+    if (evento == "Latido") return Tras{fase, {"Envia(alive>c7)"}};
+    if (evento == "Alive" && enLaSala) return Tras{fase, {"Envia(stillalive>c7)"}};
+    if (evento == "StillAlive" && enLaSala) return Tras{fase, {}};
+    if (evento == "VigilaSiHayPartida" && enLaSala) return Tras{fase, {"Vigila"}};
+    // Before the last tile the opponent's "Me Fui!" must not call off the watch.
+    if (evento == "BurbujaDeSalida" && (decidida(fase) || fase == "Despedida" || pedida(fase)))
+        return regla(fase, "SeFue");
+    // A silenced friend's invitation is not shown, in any phase.
+    if (evento == "LlegaInvitacion") return Tras{fase, {"MuestraInvitacion"}};
+    if (evento == "InvitacionRetirada") return Tras{fase, {"QuitaInvitacion"}};
     if (evento.starts_with("AceptaInvitacion")) {
         std::vector<std::string> efectos;
         if (fase == "Buscando") efectos.emplace_back("RetiraBusqueda");
         if (fase == "Jugando") efectos.emplace_back("Envia(merindo>c7)");
-        if (fase == "Esperando(iniciarpartida,4)") efectos.emplace_back("Envia(notificarcancelacion>c7)");
+        if (fase == "Esperando(iniciarpartida,invitacion)")
+            efectos.emplace_back("Envia(notificarcancelacion>c7)");
         efectos.insert(efectos.end(), {"TomaLaPantalla", "Envia(iniciarpartida>c9)", "Empieza"});
         return Tras{"Jugando", efectos};
     }
@@ -298,7 +377,7 @@ TEST(EstadoOnline, EveryPhaseTakesEveryEventAsTheTableSays) {
             const Clave clave{nombre(fase), evento};
             SCOPED_TRACE(clave.first + " + " + evento);
             const auto enTabla = kTabla.find(clave);
-            const Tras nada{clave.first, {}};
+            const Tras nada{clave.first, {}, false};
             const Tras esperado =
                 enTabla != kTabla.end() ? enTabla->second : regla(clave.first, evento).value_or(nada);
             EXPECT_EQ(tras(antes, cual), esperado);
@@ -361,7 +440,7 @@ TEST(EstadoOnline, StatusNumbersFollowThePhase) {
     const std::vector<std::pair<Fase, EstatusJuego>> casos{
         {EnLobby{}, EstatusJuego::EnLobby},
         {Buscando{}, EstatusJuego::EnLobby},
-        {Esperando{.respuesta = Codigo::IniciarPartida, .estatus = EstatusJuego::EsperandoAmigo},
+        {Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
          EstatusJuego::EsperandoAmigo},
         {Jugando{}, EstatusJuego::EnPartida},
         {Decidida{.revancha = Paso::PidioEl}, EstatusJuego::Finalizada},
@@ -369,6 +448,209 @@ TEST(EstadoOnline, StatusNumbersFollowThePhase) {
         {Despedida{}, EstatusJuego::Finalizada},
     };
     for (const auto& [fase, estatus] : casos) EXPECT_EQ(estatusjuego(en(fase)), estatus) << nombre(fase);
+}
+
+// ---- The turn ----
+
+using namespace turno;  // NOLINT(google-build-using-namespace): the events of a turn, in the rows below
+
+std::vector<EventoDelTurno> segundos(int cuantos) {
+    return std::vector<EventoDelTurno>(static_cast<std::size_t>(cuantos), Segundo{});
+}
+
+std::vector<EventoDelTurno> y(std::vector<EventoDelTurno> antes, const std::vector<EventoDelTurno>& despues) {
+    antes.insert(antes.end(), despues.begin(), despues.end());
+    return antes;
+}
+
+struct Caso {
+    std::string regla;
+    std::string palabra;
+    std::vector<EventoDelTurno> antes;
+    EventoDelTurno evento;
+    std::string
+        turno;  // the step, the clock's side and its seconds left, this player's tiles and the other's
+    std::vector<std::string> efectos;
+};
+
+std::string describe(const Turno& turno) {
+    static constexpr std::array kPasos{"Esperando", "Jugando", "Pasando", "Terminado"};
+    return std::string(kPasos.at(static_cast<std::size_t>(turno.paso))) + " " +
+           (turno.reloj == Lado::Yo ? "yo" : "el") + " " + std::to_string(turno.segundos) + "s " +
+           std::to_string(turno.mias()) + "-" + std::to_string(turno.suyas);
+}
+
+const EventoDelTurno kEmpieza = TuTurno{.conLetra = false};
+
+const std::vector<Caso> kTurnos{
+    {"a hit keeps the turn, a tile a move",
+     "RATA",
+     {kEmpieza},
+     Pulsa{U'A'},
+     "Jugando yo 0s 2-0",
+     {"Marca(A)", "Revela(3)", "Suena", "Juega(encontro 1)", "Revela(1)", "Suena", "Juega(encontro 2)"}},
+    {"a miss passes the turn at once, and the clock with it",
+     "RATA",
+     {kEmpieza},
+     Pulsa{U'Z'},
+     "Pasando el 0s 0-0",
+     {"Marca(Z, no)", "Juega(fallo)"}},
+    {"a hit gives the turn its whole time again",
+     "RATA",
+     y({kEmpieza}, segundos(19)),
+     Pulsa{U'T'},
+     "Jugando yo 0s 1-0",
+     {"Marca(T)", "Revela(2)", "Suena", "Juega(encontro 1)"}},
+    {"20 s without a hit pass the turn",
+     "RATA",
+     y({kEmpieza}, segundos(19)),
+     Segundo{},
+     "Pasando el 0s 0-0",
+     {"Juega(tiempo)"}},
+    {"the clock warns at 15 s",
+     "RATA",
+     y({kEmpieza}, segundos(14)),
+     Segundo{},
+     "Jugando yo 15s 0-0",
+     {"Suena(reloj)"}},
+    {"a turn given up tells its time again until the echo",
+     "RATA",
+     y({kEmpieza}, segundos(39)),
+     Segundo{},
+     "Pasando yo 0s 0-0",
+     {"Juega(tiempo)"}},
+    {"a waiting clock changes side and tells nothing",
+     "RATA",
+     y({Espera{}}, segundos(19)),
+     Segundo{},
+     "Esperando yo 0s 0-0",
+     {}},
+    {"a waiting board takes no key", "RATA", {Espera{}}, Pulsa{U'A'}, "Esperando el 0s 0-0", {}},
+    {"the opponent's tile starts his time again",
+     "RATA",
+     y({Espera{}}, segundos(12)),
+     OponenteEncontro{3},
+     "Esperando el 0s 0-3",
+     {}},
+    {"the first turn gives the first tile's key, É by its E",
+     "ÉL SUEÑA",
+     {},
+     TuTurno{},
+     "Jugando yo 0s 2-0",
+     {"Marca(E)", "Revela(0)", "Suena", "Juega(encontro 1)", "Revela(4)", "Suena", "Juega(encontro 2)"}},
+    {"only the first turn has the free letter",
+     "RATA",
+     {TuTurno{}, Pulsa{U'Z'}, Espera{}},
+     TuTurno{},
+     "Jugando yo 0s 1-0",
+     {}},
+    {"a quill waits for the player's turn",
+     "MURCIÉLAGO",
+     {},
+     PidePluma{},
+     "Esperando el 0s 0-0",
+     {"AvisoDePluma(turno)"}},
+    {"a quill in turn is spent on a hidden tile",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     PidePluma{},
+     "Jugando yo 0s 0-0",
+     {"GastaPluma"}},
+    {"a quill's tile stands out",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     Pulsa{.tecla = U'M', .pluma = true},
+     "Jugando yo 0s 1-0",
+     {"Marca(M)", "Resalta(0)", "Revela(0)", "Suena", "Juega(encontro 1)"}},
+    {"three quills are the limit",
+     "MURCIÉLAGO",
+     {kEmpieza, Pulsa{.tecla = U'M', .pluma = true}, Pulsa{.tecla = U'U', .pluma = true},
+      Pulsa{.tecla = U'R', .pluma = true}},
+     PidePluma{},
+     "Jugando yo 0s 3-0",
+     {"AvisoDePluma(limite)"}},
+    {"without quills the pen does nothing",
+     "MURCIÉLAGO",
+     {kEmpieza},
+     PidePluma{.quedan = false},
+     "Jugando yo 0s 0-0",
+     {}},
+    {"the last tile wins and takes the keys away",
+     "OSO",
+     {kEmpieza, Pulsa{U'O'}},
+     Pulsa{U'S'},
+     "Terminado yo 0s 3-0",
+     {"Marca(S)", "Revela(1)", "Suena", "QuitaMandos", "Juega(ganador)"}},
+    {"after the last tile nothing moves",
+     "OSO",
+     {kEmpieza, Pulsa{U'O'}, Pulsa{U'S'}},
+     Segundo{},
+     "Terminado yo 0s 3-0",
+     {}},
+};
+
+TEST(EstadoOnline, TheTurnTakesEveryKeyTickAndEchoAsTheTableSays) {
+    for (const Caso& caso : kTurnos) {
+        SCOPED_TRACE(caso.regla);
+        Estado estado = en(Jugando{.turno = Turno(caso.palabra)});
+        for (const EventoDelTurno& antes : caso.antes) estado = transita(estado, EnElTurno{antes}).estado;
+        const Transicion t = transita(estado, EnElTurno{caso.evento});
+        std::vector<std::string> efectos;
+        for (const Efecto& efecto : t.efectos) efectos.push_back(nombre(efecto));
+        EXPECT_EQ(describe(std::get<Jugando>(t.estado.fase).turno), caso.turno);
+        EXPECT_EQ(efectos, caso.efectos);
+    }
+}
+
+TEST(EstadoOnline, EachMatchStartsItsOwnTurnWaiting) {
+    Estado estado = en(Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Busqueda});
+    estado.data.partida.palabra = "LEON";
+    estado = transita(estado, Iniciar{}).estado;
+    const Turno& turno = std::get<Jugando>(estado.fase).turno;
+    EXPECT_EQ(turno.adivinanza.total(), 4);
+    EXPECT_EQ(describe(turno), "Esperando el 0s 0-0");
+}
+
+// ---- The keep-alive ----
+
+// Each tick asks whether the opponent is there, until he has left more ticks unanswered than are put up with.
+TEST(EstadoOnline, TheWatchGivesUpASilentOpponentAndTheMatchCountsOnlyAfterEnoughAnswers) {
+    struct Caso {
+        Fase fase;
+        int respuestas;  // the opponent's, before he falls silent
+        int silencios;   // the ticks that pass unanswered before the last
+        Tras ultimo;
+    };
+    const std::vector<Caso> casos{
+        {Jugando{}, 5, 5, {"Jugando", {"QuitaControl", "Envia(muerto>c7)", "Aborta"}}},
+        {Jugando{}, 6, 5, {"Despedida", {"QuitaControl", "Envia(muerto>c7)", "Gana", "AnotaVictoria"}}},
+        {Decidida{}, 6, 2, {"Decidida(Nadie)", {"QuitaControl", "OcultaRevancha"}}},
+        {Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion},
+         0,
+         2,
+         {"Esperando(iniciarpartida,invitacion)", {"QuitaControl", "OcultaRevancha"}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(nombre(caso.fase) + " " + std::to_string(caso.respuestas));
+        Estado estado = transita(en(caso.fase), EmpiezaLaVigilancia{}).estado;
+        for (int i = 0; i < caso.respuestas; ++i) {
+            estado = transita(estado, Latido{}).estado;
+            // Only the opponent's answer, in this match's room, counts.
+            estado = transita(estado, StillAlive{.miid = "c9", .room = "sala"}).estado;
+            estado = transita(estado, StillAlive{.miid = "c7", .room = "otra"}).estado;
+            estado = transita(estado, StillAlive{.miid = "c7", .room = "sala"}).estado;
+        }
+        for (int i = 0; i < caso.silencios; ++i) {
+            ASSERT_EQ(tras(estado, Latido{}), (Tras{nombre(caso.fase), {"Envia(alive>c7)"}})) << i;
+            estado = transita(estado, Latido{}).estado;
+        }
+        EXPECT_EQ(tras(estado, Latido{}), caso.ultimo);
+    }
+    // A watch that starts again starts from nothing.
+    Estado estado = en(Jugando{});
+    for (int i = 0; i < 5; ++i) estado = transita(estado, Latido{}).estado;
+    estado = transita(estado, EmpiezaLaVigilancia{}).estado;
+    EXPECT_EQ(tras(estado, Latido{}), (Tras{"Jugando", {"Envia(alive>c7)"}}));
 }
 
 // ---- Two games, each the other's line ----
@@ -424,7 +706,7 @@ Estado de(const DatosJugador& yo, const DatosJugador& el, Fase fase) {
 }
 
 TEST(EstadoOnline, TwoFindersWhoDealtToEachOtherPlayTheLowerIdsDeal) {
-    const Fase repartio{Esperando{.respuesta = Codigo::DevuelvoMisDatos, .estatus = EstatusJuego::EnLobby}};
+    const Fase repartio{Esperando{.respuesta = Codigo::DevuelvoMisDatos, .origen = Origen::Busqueda}};
     std::array juegos{de(kYo, kEl, repartio), de(kEl, kYo, repartio)};
     juegos[0].data.partida = partida("TRAQUEA", "20-7");
     juegos[1].data.partida = partida("OSTEOPOROSIS", "7-20");

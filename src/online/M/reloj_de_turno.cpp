@@ -7,34 +7,25 @@ namespace {
 
 constexpr double kLado = 44;
 constexpr Color kColorDeEsfera{0.3, 0.38, 0.6};
-constexpr std::size_t kSegundoDeAviso = 15;
 
 }  // namespace
 
-RelojDeTurno::RelojDeTurno(App& app, const Group& padre, SitiosDelReloj sitios, Callback alAgotarse)
-    : app_(app), sitios_(sitios), alAgotarse_(std::move(alAgotarse)), esfera_(padre.group(sitios.oponente)) {
+RelojDeTurno::RelojDeTurno(const Group& padre, SitiosDelReloj sitios)
+    : sitios_(sitios), esfera_(padre.group(sitios.oponente)) {
     // The face is the empty dial itself, so that the photo shows through its middle.
     for (const Image& hueco : shell::segmentosDeReloj(esfera_, {}, kLado)) {
         hueco.setColor(kColorDeEsfera);
         hueco.setAlpha(1);
     }
     segmentos_ = shell::segmentosDeReloj(esfera_, {}, kLado);
-    segundero_ = app.manager.every(1000ms, esfera_, [this] { avanza(); });
 }
 
-void RelojDeTurno::reinicia(Lado lado) {
-    lado_ = lado;
-    segundos_ = 0;
+void RelojDeTurno::muestra(Lado lado, int segundos) const {
     esfera_.setPosition(lado == Lado::Yo ? sitios_.propio : sitios_.oponente);
-    for (const Image& segmento : segmentos_) segmento.setAlpha(0);
-}
-
-void RelojDeTurno::avanza() {
-    segmentos_.at(segundos_++).setAlpha(1);
-    if (segundos_ == kSegundoDeAviso) app_.MASTER.suena(Sonido::Reloj);
-    if (segundos_ < segmentos_.size()) return;
-    reinicia(contrario(lado_));
-    alAgotarse_();
+    for (std::size_t i = 0; i < segmentos_.size(); ++i) {
+        const double alpha = static_cast<int>(i) < segundos ? 1 : 0;
+        if (segmentos_[i].alpha() != alpha) segmentos_[i].setAlpha(alpha);
+    }
 }
 
 }  // namespace online

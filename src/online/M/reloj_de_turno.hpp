@@ -1,4 +1,4 @@
-// The twenty seconds of a turn, as a dial over the photo of the player whose turn it is.
+// The seconds of a turn, as a dial over the photo of the player whose turn it is.
 #pragma once
 
 #include <vector>
@@ -12,28 +12,20 @@ struct SitiosDelReloj {
     Vec oponente;
 };
 
-// Its timer calls back into it, so it belongs to the screen that owns `padre`.
+// Only a picture: the board's turn counts the seconds.
 class RelojDeTurno {
 public:
-    // Runs from now on, on the opponent's side. When time is up it changes side and calls `alAgotarse`.
-    RelojDeTurno(App& app, const Group& padre, SitiosDelReloj sitios, Callback alAgotarse);
+    // Empty, on the opponent's side.
+    RelojDeTurno(const Group& padre, SitiosDelReloj sitios);
     RelojDeTurno(const RelojDeTurno&) = delete;
 
-    // Back to zero, on that player's side.
-    void reinicia(Lado lado);
-    void para() const { segundero_.cancel(); }
+    // So many segments shown, over that player's photo.
+    void muestra(Lado lado, int segundos) const;
 
 private:
-    void avanza();
-
-    App& app_;
     SitiosDelReloj sitios_;
-    Callback alAgotarse_;
     Group esfera_;
     std::vector<Image> segmentos_;
-    Timer segundero_;
-    Lado lado_ = Lado::Oponente;
-    std::size_t segundos_ = 0;
 };
 
 }  // namespace online

@@ -12,10 +12,14 @@ namespace online {
 namespace {
 
 namespace distribucion = solo::distribucionletras;
-using Razon = PaqueteJugada::Razon;
 
-constexpr int kPlumasPorPartida = 3;
+using Paso = Turno::Paso;
+
 constexpr double kTecladoEnEspera = 0.35;
+
+std::optional<int> limiteDe(Plumas plumas) {
+    return plumas == Plumas::Tres ? std::optional(kPlumasPorPartida) : std::nullopt;
+}
 
 // Small enough to stand between the player's own device and the screen's edge.
 solo::AspectoDePista aspectoDePista(const App& app, double y) {
@@ -63,50 +67,30 @@ void avisaDeLaPluma(App& app, const Node& partida, std::string titulo, std::stri
 }  // namespace
 
 TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida& partida,
-                               SitiosDelReloj sitios, AlJugar alJugar, Plumas plumas)
+                               SitiosDelReloj sitios, AlJugar alJugar, Plumas plumas, MotorDelTurno motor)
     : app_(app),
       grupo_(grupo),
       alJugar_(std::move(alJugar)),
-      plumas_(plumas),
-      adivinanza_(partida.palabra),
+      motor_(std::move(motor)),
+      turno_(partida.palabra, limiteDe(plumas)),
       tablero_(app, grupo, casillasDe(app, partida.palabra)),
-      teclado_(app, mandos_, {}, [this](char32_t tecla) { pulsa(tecla); }),
-      pluma_(app, mandos_, aspectoDePista(app, 86), [this] { usaPluma(); }),
-      reloj_(app, grupo, sitios, [this] { pasaElTurno(Razon::Tiempo); }) {
+      teclado_(app, mandos_, {}, [this](char32_t tecla) { mueve(turno::Pulsa{.tecla = tecla}); }),
+      pluma_(app, mandos_, aspectoDePista(app, 86),
+             [this] { mueve(turno::PidePluma{.quedan = pluma_.quedan()}); }),
+      reloj_(grupo, sitios) {
     colocaFichas(app, tablero_.grupo(), distribucion::cuentaPalabras(partida.palabra),
                  teclado_.grupo().bounds().top);
     if (plumas == Plumas::Ninguna) pluma_.grupo().remove();
     if (!partida.pista.empty()) {
+        const solo::Adivinanza respuesta(partida.palabra);
         solo::ponPergamino(
             app, mandos_, aspectoDePista(app, 120),
-            [this, texto = solo::enmascara(partida.pista, common::encode(adivinanza_.letras()))] {
+            [this, texto = solo::enmascara(partida.pista, common::encode(respuesta.letras()))] {
                 definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
             });
     }
+    segundero_ = app.manager.every(1000ms, grupo_, [this] { mueve(turno::Segundo{}); });
     espera();
-}
-
-void TecladoYLetras::tuturno() {
-    encontro();
-    if (adivinanza_.total() > 0) pulsa(adivinanza_.teclaDeFicha(0));
-}
-
-void TecladoYLetras::encontro() {
-    if (estado_ == Estado::Terminado) return;
-    estado_ = Estado::Jugando;
-    teclado_.grupo().setAlpha(1);
-    reloj_.reinicia(Lado::Yo);
-}
-
-void TecladoYLetras::espera() {
-    if (estado_ == Estado::Terminado) return;
-    estado_ = Estado::Esperando;
-    teclado_.grupo().setAlpha(kTecladoEnEspera);
-    reloj_.reinicia(Lado::Oponente);
-}
-
-void TecladoYLetras::oponenteencontroletra() {
-    reloj_.reinicia(Lado::Oponente);
 }
 
 void TecladoYLetras::finalpartida() {
@@ -115,59 +99,62 @@ void TecladoYLetras::finalpartida() {
     grupo_.remove();
 }
 
-void TecladoYLetras::pulsa(char32_t tecla, Origen origen) {
-    if (estado_ != Estado::Jugando) return;
-    int encontradas = adivinanza_.encontradas();
-    const std::optional<solo::Jugada> jugada = adivinanza_.pulsa(tecla);
-    if (!jugada) return;
-
-    teclado_.marca(tecla, jugada->acierto());
-    if (!jugada->acierto()) {
-        reloj_.reinicia(Lado::Oponente);
-        return pasaElTurno(Razon::Fallo);
+// What the turn asks may end the match and take the board away, so the board is drawn first.
+void TecladoYLetras::mueve(const EventoDelTurno& evento) {
+    std::vector<EfectoDelTurno> efectos;
+    if (motor_.mueve) {
+        efectos = motor_.mueve(evento);
+    } else {
+        PasoDelTurno paso = juega(std::move(turno_), evento);
+        turno_ = std::move(paso.turno);
+        efectos = std::move(paso.efectos);
     }
-    if (origen == Origen::Pluma && jugada->primera) tablero_.resalta(*jugada->primera);
-    for (const int ficha : jugada->fichas) {
-        tablero_.revela(ficha);
-        cuenta(++encontradas);
-    }
+    dibuja();
+    for (const EfectoDelTurno& efecto : efectos) aplica(efecto);
 }
 
-void TecladoYLetras::cuenta(int encontradas) {
-    app_.MASTER.suena(Sonido::LetraCorrecta);
-    reloj_.reinicia(Lado::Yo);
-    if (encontradas < adivinanza_.total()) return alJugar_({Razon::Encontro, encontradas});
-
-    estado_ = Estado::Terminado;
-    reloj_.para();
-    mandos_.remove();
-    alJugar_({Razon::Ganador});
+void TecladoYLetras::dibuja() {
+    const Turno* const turno = this->turno();
+    if (!turno) return;
+    if (turno->paso == Paso::Esperando) teclado_.grupo().setAlpha(kTecladoEnEspera);
+    if (turno->paso == Paso::Jugando) teclado_.grupo().setAlpha(1);
+    reloj_.muestra(turno->reloj, turno->segundos);
 }
 
-void TecladoYLetras::pasaElTurno(Razon razon) {
-    if (estado_ == Estado::Esperando) return;
-    estado_ = Estado::Pasando;
-    alJugar_({razon});
-}
-
-void TecladoYLetras::usaPluma() {
-    if (plumas_ == Plumas::Tres && plumasGastadas_ == kPlumasPorPartida) {
-        return avisaDeLaPluma(
-            app_, grupo_, "UFF!",
-            "Se nota que quieres ganar esta vez, pero recuerda que solo puedes usar 3 plumas "
-            "reveladoreas por partida\nAsí cuidamos un poco a aquellos que no tienen la misma suerte!",
-            "Entiendo");
-    }
-    if (!pluma_.quedan()) return;
-    if (estado_ != Estado::Jugando) {
-        return avisaDeLaPluma(app_, grupo_, "ESPERA TU TURNO",
-                              "Esta ventaja solo puede ser utilizada en tu momento de juego, antes No.",
-                              "Entendido!");
-    }
-    if (const std::optional<char32_t> tecla = pluma_.gasta(adivinanza_)) {
-        ++plumasGastadas_;
-        pulsa(*tecla, Origen::Pluma);
-    }
+void TecladoYLetras::aplica(const EfectoDelTurno& efecto) {
+    namespace t = tablero;
+    std::visit(Visita{
+                   [this](const t::Juega& juega) { alJugar_(juega.jugada); },
+                   [this](const t::Marca& marca) { teclado_.marca(marca.tecla, marca.acierto); },
+                   [this](const t::Revela& revela) { tablero_.revela(revela.ficha); },
+                   [this](const t::Resalta& resalta) { tablero_.resalta(resalta.ficha); },
+                   [this](const t::Suena& suena) { app_.MASTER.suena(suena.sonido); },
+                   [this](const t::QuitaMandos&) {
+                       segundero_.cancel();
+                       mandos_.remove();
+                   },
+                   [this](const t::AvisoDePluma& aviso) {
+                       if (aviso.por == t::AvisoDePluma::Por::Turno) {
+                           return avisaDeLaPluma(
+                               app_, grupo_, "ESPERA TU TURNO",
+                               "Esta ventaja solo puede ser utilizada en tu momento de juego, antes No.",
+                               "Entendido!");
+                       }
+                       avisaDeLaPluma(
+                           app_, grupo_, "UFF!",
+                           "Se nota que quieres ganar esta vez, pero recuerda que solo puedes usar 3 "
+                           "plumas reveladoreas por partida\nAsí cuidamos un poco a aquellos que no "
+                           "tienen la misma suerte!",
+                           "Entiendo");
+                   },
+                   [this](const t::GastaPluma&) {
+                       const Turno* const turno = this->turno();
+                       if (!turno) return;
+                       if (const std::optional<char32_t> tecla = pluma_.gasta(turno->adivinanza))
+                           mueve(turno::Pulsa{.tecla = *tecla, .pluma = true});
+                   },
+               },
+               efecto);
 }
 
 void preguntaSiSeRinde(App& app, const Node& partida, Callback merindo) {
@@ -190,7 +177,7 @@ Owned<TecladoYLetras> tecladoyletras::nuevo(App& app, const Group& padre, const 
     const SitiosDelReloj sitios{.propio = sitioDeFoto(app, Lado::Yo),
                                 .oponente = sitioDeFoto(app, Lado::Oponente)};
     const Owned<TecladoYLetras> tablero =
-        grupo.own<TecladoYLetras>(app, grupo, partida, sitios, avisos.jugada);
+        grupo.own<TecladoYLetras>(app, grupo, partida, sitios, avisos.jugada, Plumas::Tres, avisos.turno);
     ponInsigniaDeAmistad(grupo, sitios.oponente + Vec{16, 16}, sonamigos);
 
     const Size boton{36, 38};

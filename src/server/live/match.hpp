@@ -7,18 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "common/reglas.hpp"
 #include "server/calendar.hpp"
 #include "server/live/match_signal.hpp"
 #include "server/player_id.hpp"
 
 namespace server {
 
-// A game gives up on a silent opponent after six ticks of a second without his keep-alive, so its
-// report comes at least five seconds after the last. Whole seconds of four, even when cut short by the
-// clock's rounding, stay below that, and above the second between the keep-alives of a live game.
-inline constexpr std::chrono::seconds kSilenceThatLoses{4};
+// A game gives up on a silent opponent one tick after the silent ticks that it puts up with, so its
+// report comes at least that many ticks after his last keep-alive. One tick fewer, in whole seconds even
+// when cut short by the clock's rounding, stays below that, and above the tick between the keep-alives of a
+// live game.
+inline constexpr std::chrono::seconds kSilenceThatLoses =
+    std::chrono::duration_cast<std::chrono::seconds>(common::kLatido * (common::kSilencioEnPartida - 1));
+static_assert(kSilenceThatLoses > common::kLatido);
 // As the game counts them: a match is lost by leaving it only after more keep-alives than this.
-inline constexpr int kAnswersThatCount = 5;
+inline constexpr int kAnswersThatCount = common::kRespuestasDePrueba;
 // A silence or an absence may be the server's doing if it lagged, or dropped a player's lines for others'
 // sake, after the loser's last keep-alive or this long before the claim.
 inline constexpr std::chrono::seconds kExcusingTime{10};

@@ -5,6 +5,8 @@
 #include <ranges>
 #include <utility>
 
+#include "common/reglas.hpp"
+
 namespace server {
 namespace {
 
@@ -157,7 +159,7 @@ std::optional<Referee::Origin> Referee::originOfDeal(PlayerId dealer, PlayerId t
     const Match* const last = lastMatch(to, dealer);
     const bool rematch = last && sideOf(*last, to)->wantsRematch &&
                          last->terms.matchId == proposal.terms.matchId &&
-                         proposal.terms.bet <= last->terms.bet;
+                         common::revanchaAdmisible(last->terms.bet, proposal.terms.bet);
     return rematch ? std::optional(Origin::Rematch) : std::nullopt;
 }
 

@@ -23,9 +23,9 @@ struct Ordenes {
 };
 
 // Builds the screens that it is told to. The state of the match is the session's, and only read here.
-class Fases {
+class Escenas {
 public:
-    Fases(App& app, Sesion& sesion, Ordenes ordenes);
+    Escenas(App& app, Sesion& sesion, Ordenes ordenes);
 
     // The way in from the main menu, which moves its own scenery.
     void abre();

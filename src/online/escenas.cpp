@@ -1,28 +1,28 @@
-#include "online/fases.hpp"
+#include "online/escenas.hpp"
 
 #include "online/M/previewpartida.hpp"
 #include "online/lista_de_amigos.hpp"
 
 namespace online {
 
-Fases::Fases(App& app, Sesion& sesion, Ordenes ordenes)
+Escenas::Escenas(App& app, Sesion& sesion, Ordenes ordenes)
     : app_(app), sesion_(sesion), ordenes_(std::move(ordenes)) {}
 
 // ---- The lobby ----
 
-void Fases::abre() {
+void Escenas::abre() {
     dentro_ = true;
     grupo_.toFront();
     ponLobby();
 }
 
-void Fases::ENTRALOBBY() {
+void Escenas::ENTRALOBBY() {
     if (!dentro_) tomaLaPantalla();
     ponLobby();
     app_.MASTER.patra(Patra::Abajo);
 }
 
-void Fases::ponLobby() {
+void Escenas::ponLobby() {
     app_.MASTER.CONTEOBARBARO = -50;
     LimpiaGrupo();
     despedidas_.clear();
@@ -34,7 +34,7 @@ void Fases::ponLobby() {
                                        .JuegaConAmigo = ordenes_.JuegaConAmigo});
 }
 
-void Fases::CIERRA() {
+void Escenas::CIERRA() {
     dentro_ = false;
     app_.MASTER.patra();
     app_.MASTER.APARECEMENU();
@@ -42,7 +42,7 @@ void Fases::CIERRA() {
 
 // ---- On the way to a match ----
 
-void Fases::ENTRAPARTIDA() {
+void Escenas::ENTRAPARTIDA() {
     LimpiaGrupo();
     antesala_ = antesala::nuevo(
         app_, grupo_,
@@ -52,11 +52,11 @@ void Fases::ENTRAPARTIDA() {
     app_.MASTER.stop(Sonido::MusicaMenu);
 }
 
-void Fases::actualizaTexto(const std::string& texto, bool cancelaAviso) const {
+void Escenas::actualizaTexto(const std::string& texto, bool cancelaAviso) const {
     if (Antesala* const antesala = antesala_.get()) antesala->actualizaTexto(texto, cancelaAviso);
 }
 
-void Fases::PREVIEWPARTIDA() {
+void Escenas::PREVIEWPARTIDA() {
     if (!dentro_) tomaLaPantalla();
     LimpiaGrupo();
     despedidas_.clear();
@@ -72,50 +72,50 @@ void Fases::PREVIEWPARTIDA() {
 
 // ---- The match ----
 
-void Fases::PARTIDA() {
+void Escenas::PARTIDA() {
     LimpiaGrupo();
     jugada_ = sesion_.data().partida;
     cipartida_ = partida::nuevo(app_, grupo_, sesion_.data());
 }
 
-void Fases::TECLADOYLETRAS() {
+void Escenas::TECLADOYLETRAS() {
     ci_ = tecladoyletras::nuevo(app_, grupo_, jugada_, sonamigos(), ordenes_.tablero);
     sesion_.data().empiezoYo() ? ci()->tuturno() : ci()->espera();
 }
 
-void Fases::ANIMACIONPARTIDA() {
+void Escenas::ANIMACIONPARTIDA() {
     animacion_ = animacionpartida::nuevo(app_, grupo_, sesion_.data().oponente,
-                                         std::bind_front(&Fases::FINALPARTIDA, this));
+                                         std::bind_front(&Escenas::FINALPARTIDA, this));
 }
 
-void Fases::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOponente,
-                         const PiezasDispositivo& piezasPropias) {
+void Escenas::FINALPARTIDA(Resultado resultado, const PiezasDispositivo& piezasOponente,
+                           const PiezasDispositivo& piezasPropias) {
     app_.log(std::string("RESULTADO ") + (resultado == Resultado::Victoria ? "VICTORIA " : "DERROTA ") +
              std::to_string(jugada_.apuesta) + " " + jugada_.roompartida + " " + jugada_.palabra);
     resultado_ = finalpartida::nuevo(app_, grupo_, jugada_, resultado, piezasOponente, piezasPropias,
                                      ordenes_.resultado);
 }
 
-void Fases::ocultaRevancha() const {
+void Escenas::ocultaRevancha() const {
     if (FinalPartida* const resultado = resultado_.get()) return resultado->ocultaRevancha();
     if (!sesion_.data().partida.resultado) return;
     app_.log("FUNCTION OCULTA REVANCHA");
     app_.log("no habia btnregresa.X");
 }
 
-bool Fases::sonamigos() const {
+bool Escenas::sonamigos() const {
     return verificaAmistad(app_, sesion_.data().oponente.usuario);
 }
 
 // ---- The mode's room on the screen ----
 
-void Fases::LimpiaGrupo() {
+void Escenas::LimpiaGrupo() {
     if (resultado_.get()) app_.MASTER.stopTodas();  // a defeat's tune would loop for good
     grupo_.clear();
     alertas_.clear();
 }
 
-void Fases::tomaLaPantalla() {
+void Escenas::tomaLaPantalla() {
     app_.manager.cancelAll();
     app_.cierraPantallas({grupo_, despedidas_, alertas_});
     if (std::exchange(dentro_, true)) return;
@@ -125,7 +125,7 @@ void Fases::tomaLaPantalla() {
     app_.MASTER.patra(Patra::Abajo);
 }
 
-Group Fases::despide(shell::Mensaje mensaje) {
+Group Escenas::despide(shell::Mensaje mensaje) {
     mensaje.alPulsar = [alLobby = ordenes_.alLobby](int) { alLobby(); };
     const Group caja = app_.MASTER.mensaje(mensaje);
     despedidas_.insert(caja);
@@ -133,7 +133,7 @@ Group Fases::despide(shell::Mensaje mensaje) {
     return caja;
 }
 
-void Fases::ponAlerta(const Group& alerta) {
+void Escenas::ponAlerta(const Group& alerta) {
     alertas_.insert(alerta);
     alertas_.toFront();
 }
