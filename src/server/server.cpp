@@ -26,7 +26,8 @@ class Server::Wiring {
 public:
     explicit Wiring(const Config& config)
         : budget_(connectionsOf(config.limits), config.limits.webShare),
-          store_(config.dataDir),
+          store_(config.dataDir, config.limits.databaseBytes),
+          storeQueue_(store_, storeLoop_, config.limits.storeQueue),
           relay_(live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
                  [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }),
           postman_(store_,
@@ -39,6 +40,9 @@ public:
         httpPort_ = serveHttp(
             webLoop_, config,
             [this](Request request, const Respond& respond) { router_.route(std::move(request), respond); },
+            [this, most = config.limits.bodyBytes](const std::string& path) {
+                return router_.bodyLimit(path, most);
+            },
             budget_);
         chatPort_ = serveChat(chatLoop_, config, relay_, budget_);
         for (EventLoop* loop : loops()) loop->start();
@@ -91,7 +95,7 @@ private:
     EventLoop hashingLoop_;
 
     Store store_;
-    StoreQueue storeQueue_{store_, storeLoop_};
+    StoreQueue storeQueue_;
     Live live_;
     LockedSet<PlayerId> inviting_;
     Relay relay_;

@@ -10,17 +10,30 @@
 
 namespace server {
 
+// News of the inbox reaches a device at once, and then at most once between two of its heartbeats: a
+// notice says only that there is news, so the notices that come meanwhile become one at the next beat,
+// and a flood of them shows a player no more than a toast every few seconds.
 class Listeners {
 public:
     // A player may listen on a few devices; beyond that the oldest is closed.
     void add(PlayerId player, Peer& peer);
     void remove(PlayerId player, Peer& peer);
 
-    // Without a payload the notice says only that there is news, which the game reads from the inbox.
+    // Without a payload the notice says only that there is news, which the game reads from the inbox. A
+    // payload is news of its own, and goes at once.
     void notify(PlayerId player, std::string_view payload = {});
 
+    // The device's heartbeat: it gets the news that has waited since its last notice.
+    void beat(PlayerId player, Peer& peer);
+
 private:
-    std::unordered_map<PlayerId, std::vector<Peer*>> devices_;
+    struct Device {
+        Peer* peer;
+        bool told = false;     // since the last beat
+        bool waiting = false;  // news since the last notice
+    };
+
+    std::unordered_map<PlayerId, std::vector<Device>> devices_;
 };
 
 }  // namespace server

@@ -1,5 +1,9 @@
 #include "server/scripts/scripts.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "server/scripts/community.hpp"
@@ -65,6 +69,25 @@ constexpr Scripts::Script kTable[] = {
     {Post, "versus/updateresultado.php", "idjugador1", reportWin},
 };
 
+// The scripts that change nothing on disk, which cost no allowance.
+constexpr std::string_view kReaders[] = {
+    "getreward.php",
+    "versus/getperfil.php",
+    "versus/getperfilporid.php",
+    "versus/getusuariosbloqueados.php",
+    "versus/getusuariossilenciados.php",
+    "versus/getmensajes.php",
+    "getpalabra.php",
+    "versus/getganadosyperdidos.php",
+};
+
+// The players whose allowance is looked after, before the full ones are forgotten.
+constexpr std::size_t kWritersKept = 4096;
+
+bool writes(const Scripts::Script& script) {
+    return std::ranges::find(kReaders, script.path) == std::end(kReaders);
+}
+
 std::string fullPath(std::string_view path) {
     return std::string(path.starts_with('/') ? "" : kFolder).append(path);
 }
@@ -73,6 +96,9 @@ std::string fullPath(std::string_view path) {
 
 Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman)
     : clock_(config.clock),
+      recordBytes_(config.limits.recordBytes),
+      writeAllowance_(config.limits.writes),
+      sweepAt_(kWritersKept),
       databaseName_(config.settings.databaseName),
       words_(config.resourceDir / "words"),
       store_(store),
@@ -81,6 +107,8 @@ Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& p
 
 void Scripts::addRoutes(Router& router) {
     for (const Script& script : kTable) {
+        // Only a record travels in a body.
+        if (script.method == Put) router.allowBody(fullPath(script.path), recordBytes_);
         router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
             store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
                 return run(script, request, store);
@@ -100,9 +128,25 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
         throw Refusal(Status::Forbidden, "signed in as another player");
     }
     if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");
+    if (writes(script) && !mayWrite(caller))
+        throw Refusal(Status::TooManyRequests, "too many changes at once");
 
     const Call call{caller, now, params, request.body, store, live_, postman_, words_};
     return {.body = script.run(call).dump()};
+}
+
+bool Scripts::mayWrite(PlayerId player) {
+    const auto now = std::chrono::steady_clock::now();
+    if (writes_.size() >= sweepAt_) {
+        // A bucket that has had the time to fill up again is as good as a new one.
+        const auto refill = std::chrono::duration<double>(writeAllowance_.burst / writeAllowance_.perSecond);
+        std::erase_if(writes_, [&](const auto& entry) { return now - entry.second.used >= refill; });
+        sweepAt_ = std::max(kWritersKept, 2 * writes_.size());
+    }
+    Writer& writer =
+        writes_.try_emplace(player, Writer{TokenBucket(writeAllowance_, now), now}).first->second;
+    writer.used = now;
+    return writer.bucket.spend(1, now);
 }
 
 }  // namespace server
