@@ -81,6 +81,8 @@ constexpr std::string_view kReaders[] = {
     "versus/getganadosyperdidos.php",
 };
 
+constexpr std::string_view kTooManyChanges = "too many changes at once; wait a little";
+
 // The players whose allowance is looked after, before the full ones are forgotten.
 constexpr std::size_t kWritersKept = 4096;
 
@@ -110,6 +112,8 @@ void Scripts::addRoutes(Router& router) {
         // Only a record travels in a body.
         if (script.method == Put) router.allowBody(fullPath(script.path), recordBytes_);
         router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
+            if (writes(script) && spent(sessionToken(request.cookies), std::chrono::steady_clock::now()))
+                return respond(errorResponse(Status::TooManyRequests, kTooManyChanges));
             store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
                 return run(script, request, store);
             });
@@ -128,25 +132,51 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
         throw Refusal(Status::Forbidden, "signed in as another player");
     }
     if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");
-    if (writes(script) && !mayWrite(caller))
-        throw Refusal(Status::TooManyRequests, "too many changes at once");
+    const auto instant = std::chrono::steady_clock::now();
+    Writer& allowance = writer(caller, instant);
+    if (writes(script) && allowance.changes < 1) {
+        const std::chrono::duration<double> wait((1 - allowance.changes) / writeAllowance_.perSecond);
+        spend(sessionToken(request.cookies), instant + std::chrono::duration_cast<Instant::duration>(wait));
+        throw Refusal(Status::TooManyRequests, std::string(kTooManyChanges));
+    }
 
     const Call call{caller, now, params, request.body, store, live_, postman_, words_};
-    return {.body = script.run(call).dump()};
+    const int changesBefore = store.changes();
+    Response response{.body = script.run(call).dump()};
+    if (store.changes() != changesBefore) allowance.changes -= 1;
+    return response;
 }
 
-bool Scripts::mayWrite(PlayerId player) {
-    const auto now = std::chrono::steady_clock::now();
-    if (writes_.size() >= sweepAt_) {
-        // A bucket that has had the time to fill up again is as good as a new one.
-        const auto refill = std::chrono::duration<double>(writeAllowance_.burst / writeAllowance_.perSecond);
-        std::erase_if(writes_, [&](const auto& entry) { return now - entry.second.used >= refill; });
-        sweepAt_ = std::max(kWritersKept, 2 * writes_.size());
+Scripts::Writer& Scripts::writer(PlayerId player, Instant now) {
+    const auto refill = std::chrono::duration<double>(writeAllowance_.burst / writeAllowance_.perSecond);
+    if (writers_.size() >= sweepAt_) {
+        // One whose allowance has had the time to fill up again is as good as new.
+        std::erase_if(writers_, [&](const auto& entry) { return now - entry.second.counted >= refill; });
+        sweepAt_ = std::max(kWritersKept, 2 * writers_.size());
     }
-    Writer& writer =
-        writes_.try_emplace(player, Writer{TokenBucket(writeAllowance_, now), now}).first->second;
-    writer.used = now;
-    return writer.bucket.spend(1, now);
+    Writer& writer = writers_.try_emplace(player, Writer{writeAllowance_.burst, now}).first->second;
+    const std::chrono::duration<double> earned = now - writer.counted;
+    writer.changes =
+        std::min(writeAllowance_.burst, writer.changes + earned.count() * writeAllowance_.perSecond);
+    writer.counted = now;
+    return writer;
+}
+
+bool Scripts::spent(const std::string& session, Instant now) {
+    const std::scoped_lock lock(spentMutex_);
+    const auto found = spent_.find(session);
+    return found != spent_.end() && now < found->second;
+}
+
+void Scripts::spend(const std::string& session, Instant until) {
+    const std::scoped_lock lock(spentMutex_);
+    if (spent_.size() >= kWritersKept) {
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(spent_, [&](const auto& entry) { return entry.second <= now; });
+        // Forgetting one costs nothing but a trip to the store.
+        if (spent_.size() >= kWritersKept) spent_.clear();
+    }
+    spent_[session] = until;
 }
 
 }  // namespace server

@@ -14,6 +14,10 @@ Store::Store(const std::filesystem::path& folder, std::size_t mostBytes)
 
 Store::~Store() = default;
 
+int Store::changes() const {
+    return database_->changes();
+}
+
 void Store::transact(const std::function<void()>& work) {
     try {
         SQLite::Transaction transaction = database_->begin();

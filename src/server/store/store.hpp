@@ -25,6 +25,9 @@ public:
     // finds the disk full is refused with 507; the first refusal of each such episode is logged.
     void transact(const std::function<void()>& work);
 
+    // The rows changed since it opened; what a transaction changed is the difference.
+    int changes() const;
+
     Accounts accounts() { return Accounts(*database_); }
     Players players() { return Players(*database_); }
     Ledger ledger() { return Ledger(*database_); }

@@ -6,8 +6,6 @@
 #include "common/text.hpp"
 
 namespace server {
-namespace {
-
 std::string sessionToken(std::string_view cookies) {
     const std::string start = fmt::format("{}=", common::kSessionCookieName);
     for (const std::string& cookie : common::split(common::replaceAll(cookies, " ", ""), ';')) {
@@ -15,8 +13,6 @@ std::string sessionToken(std::string_view cookies) {
     }
     return {};
 }
-
-}  // namespace
 
 std::string sessionCookie(std::string_view token) {
     return fmt::format("{}={}; Path=/; Max-Age={}; HttpOnly; SameSite=Strict", common::kSessionCookieName,
