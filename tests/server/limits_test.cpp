@@ -146,6 +146,7 @@ TEST(Writes, OfOnePlayerBeyondHisAllowanceAreRefusedWhileOthersAreAnswered) {
 
     std::atomic<int> refused = 0;
     std::vector<std::thread> writers;
+    writers.reserve(kConnections);
     for (int connection = 0; connection < kConnections; ++connection) {
         writers.emplace_back([&] {
             for (int call = 0; call < 3; ++call) {

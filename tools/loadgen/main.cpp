@@ -69,6 +69,7 @@ void reportOneWriter(std::uint16_t port, WebClient& web, const SignedIn& writer,
     std::atomic<int> answered = 0;
     std::atomic<int> refused = 0;
     std::vector<std::thread> connections;
+    connections.reserve(kConnections);
     for (int connection = 0; connection < kConnections; ++connection) {
         connections.emplace_back([&] {
             WebClient client(port);
