@@ -34,7 +34,7 @@ public:
                    [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
           signIn_(config, storeQueue_, hashingLoop_),
           graph_(config, storeQueue_),
-          scripts_(config, storeQueue_, live_, postman_) {
+          scripts_(config, storeQueue_, live_, postman_, webLoop_) {
         loadBlocks();
         addRoutes(config);
         httpPort_ = serveHttp(

@@ -96,7 +96,7 @@ std::string fullPath(std::string_view path) {
 
 }  // namespace
 
-Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman)
+Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman, EventLoop& webLoop)
     : clock_(config.clock),
       recordBytes_(config.limits.recordBytes),
       writeAllowance_(config.limits.writes),
@@ -105,15 +105,21 @@ Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& p
       words_(config.resourceDir / "words"),
       store_(store),
       live_(live),
-      postman_(postman) {}
+      postman_(postman),
+      webLoop_(webLoop) {}
 
 void Scripts::addRoutes(Router& router) {
     for (const Script& script : kTable) {
         // Only a record travels in a body.
         if (script.method == Put) router.allowBody(fullPath(script.path), recordBytes_);
         router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
-            if (writes(script) && spent(sessionToken(request.cookies), std::chrono::steady_clock::now()))
-                return respond(errorResponse(Status::TooManyRequests, kTooManyChanges));
+            const auto now = std::chrono::steady_clock::now();
+            if (const auto until =
+                    writes(script) ? spentUntil(sessionToken(request.cookies), now) : std::nullopt) {
+                return webLoop_.postAfter(*until - now, [respond = std::move(respond)] {
+                    respond(errorResponse(Status::TooManyRequests, kTooManyChanges));
+                });
+            }
             store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
                 return run(script, request, store);
             });
@@ -162,10 +168,11 @@ Scripts::Writer& Scripts::writer(PlayerId player, Instant now) {
     return writer;
 }
 
-bool Scripts::spent(const std::string& session, Instant now) {
+std::optional<Scripts::Instant> Scripts::spentUntil(const std::string& session, Instant now) {
     const std::scoped_lock lock(spentMutex_);
     const auto found = spent_.find(session);
-    return found != spent_.end() && now < found->second;
+    if (found == spent_.end() || now >= found->second) return std::nullopt;
+    return found->second;
 }
 
 void Scripts::spend(const std::string& session, Instant until) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -16,7 +17,8 @@ namespace server {
 
 class Scripts {
 public:
-    Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman);
+    // The web loop is the one that calls the routes.
+    Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman, EventLoop& webLoop);
 
     void addRoutes(Router& router);
 
@@ -37,7 +39,8 @@ private:
 
     // The sessions of players whose allowance is spent, until they have earned a change again: their calls
     // of scripts that write are refused on the web's thread, and take no place in the store's queue.
-    bool spent(const std::string& session, Instant now);
+    // Nothing when it is not; the refusal is held back until then, so that a flood of them costs little.
+    std::optional<Instant> spentUntil(const std::string& session, Instant now);
     void spend(const std::string& session, Instant until);
 
     Clock clock_;
@@ -52,6 +55,7 @@ private:
     StoreQueue& store_;
     Live& live_;
     Postman& postman_;
+    EventLoop& webLoop_;
 };
 
 }  // namespace server
