@@ -83,6 +83,8 @@ void reportOneWriter(std::uint16_t port, WebClient& web, const SignedIn& writer,
             }
         });
     }
+    // Past the first burst, into the flood as it lasts.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     const Latencies beside = timeProfile(web, reader, writer);
     writing = false;
     for (std::thread& connection : connections) connection.join();
