@@ -89,6 +89,18 @@ std::size_t residentBytes(pid_t pid) {
     return 0;
 }
 
+// Once the server has read what the kernel holds for it, which leaves the figure still.
+std::size_t settledResidentBytes(pid_t pid) {
+    std::size_t last = residentBytes(pid);
+    for (int round = 0; round < 100; ++round) {
+        std::this_thread::sleep_for(100ms);
+        const std::size_t now = residentBytes(pid);
+        if (now <= last + (256u << 10)) return now;
+        last = now;
+    }
+    return last;
+}
+
 int connectTo(std::uint16_t port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address{
@@ -109,9 +121,12 @@ void awaitDelivery(const std::vector<int>& sockets) {
     }
 }
 
+// Heads that never end and bodies that never end, as many as the web port's share of connections allows.
 TEST(Bodies, HeldAtOnceAreBounded) {
-    constexpr int kHolders = 2000;
+    constexpr int kBodies = 2000;
+    constexpr int kHeads = 2500;
     constexpr std::size_t kBody = 256 * 1024;
+    constexpr std::ptrdiff_t kBatch = 250;
     raiseOpenFileLimit();
     // What a sanitizer keeps of freed memory would count as held.
     const std::string sanitizer = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
@@ -120,18 +135,23 @@ TEST(Bodies, HeldAtOnceAreBounded) {
     const ServerProcess server(folder.path());
     const std::size_t before = residentBytes(server.pid());
 
-    const std::string head =
+    const std::string body =
         fmt::format("PUT /vuzezezuruza/php/update.php HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kBody,
                     std::string(kBody - 1, 'x'));
+    const std::string head = "GET /vorta/fecha.php HTTP/1.1\r\nX-Relleno: " + std::string(15'000, 'x');
     std::vector<int> holders;
-    for (int holder = 0; holder < kHolders; ++holder) {
+    for (int holder = 0; holder < kBodies + kHeads; ++holder) {
+        const std::string& start = holder < kBodies ? body : head;
         holders.push_back(connectTo(server.httpPort()));
-        std::ignore = send(holders.back(), head.data(), head.size(), MSG_NOSIGNAL);
+        std::ignore = send(holders.back(), start.data(), start.size(), MSG_NOSIGNAL);
+        // A full queue of connections to accept would hold the next ones back for seconds.
+        if (holders.size() % kBatch == 0) awaitDelivery({holders.end() - kBatch, holders.end()});
     }
     awaitDelivery(holders);
-    const std::size_t grown = residentBytes(server.pid()) - before;
-    std::cout << fmt::format("[ figures  ] {} bodies held: {} MB more\n", kHolders, grown >> 20);
-    EXPECT_LT(grown, 64u << 20);
+    const std::size_t grown = settledResidentBytes(server.pid()) - before;
+    std::cout << fmt::format("[ figures  ] {} bodies and {} heads held: {} MB more\n", kBodies, kHeads,
+                             grown >> 20);
+    EXPECT_LT(grown, 48u << 20);
 
     Member ana(server.httpPort(), "Ana");
     EXPECT_EQ(ana.upload("update.php", R"({"xp":1})").status, 200);

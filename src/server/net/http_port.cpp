@@ -1,5 +1,6 @@
 #include "server/net/http_port.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <list>
 #include <memory>
@@ -87,21 +88,22 @@ public:
     // A new connection takes the place of the one that has waited longest, idle ones first.
     std::optional<ConnectionBudget::Slot> admit() {
         auto slot = budget_.take(ConnectionBudget::Port::Web);
-        if (slot || !dropOldest({&idle, &reading, &bodies})) return slot;
+        if (slot || !dropOldest({&idle, &reading, &bodies}, nullptr)) return slot;
         return budget_.take(ConnectionBudget::Port::Web);
     }
 
-    // A new body takes the place of the oldest that is still arriving. False when the bodies in hand
-    // belong to requests being answered.
-    bool holdBody(std::size_t bytes) {
-        while (bodyBytes_ + bytes > limits.bodiesBytes) {
-            if (!dropOldest({&bodies})) return false;
+    // Bytes of requests in hand: the heads that are arriving, and the bodies from their head to their reply.
+    // New ones take the place of the oldest that are still arriving, heads first. False when what is in hand
+    // belongs to requests being answered.
+    bool hold(std::size_t bytes, const HttpConnection* holder) {
+        while (heldBytes_ + bytes > limits.bodiesBytes) {
+            if (!dropOldest({&reading, &bodies}, holder)) return false;
         }
-        bodyBytes_ += bytes;
+        heldBytes_ += bytes;
         return true;
     }
 
-    void releaseBody(std::size_t bytes) { bodyBytes_ -= bytes; }
+    void release(std::size_t bytes) { heldBytes_ -= bytes; }
 
     const Limits limits;
     const Handler handler;
@@ -111,10 +113,10 @@ public:
     Line bodies;   // the body of a request is arriving
 
 private:
-    bool dropOldest(std::initializer_list<Line*> lines);
+    bool dropOldest(std::initializer_list<Line*> lines, const HttpConnection* spared);
 
     ConnectionBudget& budget_;
-    std::size_t bodyBytes_ = 0;
+    std::size_t heldBytes_ = 0;
 };
 
 // Serves one request after another, and lives for as long as something is pending on it.
@@ -172,6 +174,7 @@ private:
         if (parser_->is_done()) return handle();
         // The parser does not limit a chunk header or a trailer, which it leaves here until it is whole.
         if (input_.size() > limits_.headerBytes) return send(refusalOf(http::error::header_limit), false);
+        if (!holdHead(input_.size())) return send(errorResponse(Status::Unavailable, "server busy"), false);
         wait(parser_->is_header_done() ? &port_->bodies
              : parser_->got_some()     ? &port_->reading
                                        : &port_->idle);
@@ -188,12 +191,20 @@ private:
         parser_->body_limit(limit);
         const std::size_t bytes = length ? static_cast<std::size_t>(*length) : parser_->chunked() ? limit : 0;
         if (bytes == 0) return std::nullopt;
-        if (!port_->holdBody(bytes)) return errorResponse(Status::Unavailable, "server busy");
+        if (!port_->hold(bytes, this)) return errorResponse(Status::Unavailable, "server busy");
         bodyBytes_ = bytes;
         return std::nullopt;
     }
 
-    void releaseBody() { port_->releaseBody(std::exchange(bodyBytes_, 0)); }
+    void releaseBody() { port_->release(std::exchange(bodyBytes_, 0) + std::exchange(headBytes_, 0)); }
+
+    // What has come of the request and waits for the rest.
+    bool holdHead(std::size_t bytes) {
+        if (bytes > headBytes_ && !port_->hold(bytes - headBytes_, this)) return false;
+        if (bytes < headBytes_) port_->release(headBytes_ - bytes);
+        headBytes_ = bytes;
+        return true;
+    }
 
     // Moves it to the back of a line, unless it is there already.
     void wait(WebPort::Line* line) {
@@ -216,6 +227,7 @@ private:
 
     void handle() {
         wait(nullptr);
+        holdHead(0);
         // The reply to HEAD is a refusal with a body, which would be mistaken for the next reply.
         const bool keepAlive = parser_->keep_alive() && parser_->get().method() != http::verb::head;
         port_->handler(toRequest(parser_->get(), peer_), [self = shared_from_this(),
@@ -273,13 +285,16 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     bool bodyAdmitted_ = false;
     std::size_t bodyBytes_ = 0;
+    std::size_t headBytes_ = 0;
     std::string output_;
 };
 
-bool WebPort::dropOldest(std::initializer_list<Line*> lines) {
+bool WebPort::dropOldest(std::initializer_list<Line*> lines, const HttpConnection* spared) {
     for (Line* const line : lines) {
-        if (line->empty()) continue;
-        line->front()->drop();
+        const auto oldest =
+            std::ranges::find_if(*line, [&](const HttpConnection* each) { return each != spared; });
+        if (oldest == line->end()) continue;
+        (*oldest)->drop();
         return true;
     }
     return false;
