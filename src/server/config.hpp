@@ -41,7 +41,9 @@ struct Limits {
     std::chrono::milliseconds silenceTime = std::chrono::minutes(5);
     std::chrono::milliseconds heartbeat = std::chrono::seconds(5);  // How often each connection is looked at.
     std::uint32_t headerBytes = 16 * 1024;
-    std::size_t bodyBytes = 256 * 1024;
+    std::size_t bodyBytes = 8 * 1024;            // A form, or nothing: what most requests carry.
+    std::size_t recordBytes = 256 * 1024;        // The body of a record's upload.
+    std::size_t bodiesBytes = 16 * 1024 * 1024;  // All the bodies that the web port holds at once.
     // Chat lines of one sender that wait for a reader, beyond the socket's own buffer. A reader with lines
     // waiting who takes nothing for stallTime is dropped; an honest sender cannot fill his share sooner.
     std::size_t unreadBytes = 64 * 1024;
@@ -53,13 +55,23 @@ struct Limits {
     Allowance lines{.perSecond = 60, .burst = 600};
     Allowance bytes{.perSecond = 8 * 1024, .burst = 32 * 1024};
 
+    // Requests waiting for the store; past this a request gets 503.
+    std::size_t storeQueue = 512;
+
+    // What one player may call of the scripts that write. A game calls a few at a time.
+    Allowance writes{.perSecond = 2, .burst = 100};
+
+    // The most that the database may grow to; 0 for as much as the disk holds.
+    std::size_t databaseBytes = 0;
+
     // Chat connections that have not greeted yet. Past this the oldest of them is dropped.
     std::size_t strangers = 2048;
 
     // Connections on both ports together; 0 takes what the open-file limit leaves beside the files open at
-    // the start and kSpareFiles. The chat port leaves the last webShare of them to the web port.
+    // the start and kSpareFiles. The web port holds webShare of them, 0 for a quarter, and the chat port the
+    // rest. A full web port drops its oldest idle connection for a new one.
     std::size_t connections = 0;
-    std::size_t webShare = 256;
+    std::size_t webShare = 0;
 };
 
 struct Config {

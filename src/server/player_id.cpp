@@ -1,5 +1,7 @@
 #include "server/player_id.hpp"
 
+#include <limits>
+
 #include "common/text.hpp"
 
 namespace server {
@@ -9,9 +11,13 @@ namespace {
 constexpr std::int64_t kLoginIdBase = 1'000'000'000;
 constexpr char kChatIdPrefix = 'c';
 
+// Beyond this a player's login id would not be a number.
+constexpr std::int64_t kLastPlayer = std::numeric_limits<std::int64_t>::max() - kLoginIdBase;
+
 std::optional<PlayerId> numberAbove(std::string_view text, std::int64_t base) {
     const auto number = common::parseInteger(text);
-    if (!number || *number <= base || text.starts_with('0')) return std::nullopt;
+    if (!number || *number <= base || *number - base > kLastPlayer || text.starts_with('0'))
+        return std::nullopt;
     return PlayerId{*number - base};
 }
 

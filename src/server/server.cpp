@@ -26,7 +26,8 @@ class Server::Wiring {
 public:
     explicit Wiring(const Config& config)
         : budget_(connectionsOf(config.limits), config.limits.webShare),
-          store_(config.dataDir),
+          store_(config.dataDir, config.limits.databaseBytes),
+          storeQueue_(store_, storeLoop_, config.limits.storeQueue),
           relay_(
               live_, config.settings.connectKey, config.settings.roomKeys, config.clock,
               [this](PlayerId from, PlayerId to) { missedInvitation(from, to); }, config.limits),
@@ -34,12 +35,15 @@ public:
                    [this](PlayerId player, std::string payload) { push(player, std::move(payload)); }),
           signIn_(config, storeQueue_, hashingLoop_),
           graph_(config, storeQueue_),
-          scripts_(config, storeQueue_, live_, postman_) {
+          scripts_(config, storeQueue_, live_, postman_, webLoop_) {
         loadBlocks();
         addRoutes(config);
         httpPort_ = serveHttp(
             webLoop_, config,
             [this](Request request, const Respond& respond) { router_.route(std::move(request), respond); },
+            [this, most = config.limits.bodyBytes](const std::string& path) {
+                return router_.bodyLimit(path, most);
+            },
             budget_);
         chatPort_ = serveChat(chatLoop_, config, relay_, budget_);
         for (EventLoop* loop : loops()) loop->start();
@@ -92,7 +96,7 @@ private:
     EventLoop hashingLoop_;
 
     Store store_;
-    StoreQueue storeQueue_{store_, storeLoop_};
+    StoreQueue storeQueue_;
     Live live_;
     LockedSet<PlayerId> inviting_;
     Relay relay_;

@@ -2,15 +2,9 @@
 #include <fstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include "server/crowd.hpp"
 #include "server/file_limit.hpp"
 #include "server/member.hpp"
 #include "server/sandbox/server_process.hpp"
@@ -71,66 +65,6 @@ TEST(Connections, OfAPlayerWhoFallsSilentAreClosed) {
     ana.connect(server);
     EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("silent"));
 }
-
-// Lowers this process's limit of open files for as long as it lives.
-class FileLimit {
-public:
-    explicit FileLimit(rlim_t files) {
-        getrlimit(RLIMIT_NOFILE, &original_);
-        rlimit lowered = original_;
-        lowered.rlim_cur = files;
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    FileLimit(const FileLimit&) = delete;
-    FileLimit& operator=(const FileLimit&) = delete;
-    ~FileLimit() { setrlimit(RLIMIT_NOFILE, &original_); }
-
-private:
-    rlimit original_{};
-};
-
-// Connections that never say a word, held by a process of their own so that they take none of this one's
-// files.
-class SilentCrowd {
-public:
-    SilentCrowd(std::uint16_t port, int size) {
-        std::array<int, 2> ready{};
-        if (pipe2(ready.data(), O_CLOEXEC) != 0) throw std::runtime_error("cannot open a pipe to the crowd");
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        pid_ = fork();
-        if (pid_ == 0) gather(address, size, ready[1]);
-        close(ready[1]);
-        char done = 0;
-        std::ignore = read(ready[0], &done, 1);
-        close(ready[0]);
-    }
-    SilentCrowd(const SilentCrowd&) = delete;
-    SilentCrowd& operator=(const SilentCrowd&) = delete;
-    ~SilentCrowd() {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-
-private:
-    // Only system calls: the child of a process with threads may not allocate.
-    [[noreturn]] static void gather(const sockaddr_in& address, int size, int ready) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-        for (int member = 0; member < size; ++member) {
-            std::ignore = connect(socket(AF_INET, SOCK_STREAM, 0),
-                                  reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        }
-        std::ignore = write(ready, "", 1);
-        pause();
-        _exit(EXIT_SUCCESS);
-    }
-
-    pid_t pid_ = 0;
-};
 
 TEST(Connections, LeaveFilesToTheWebPortAndTheDatabaseWhenTheChatIsFull) {
     const FileLimit lowered(openFiles() + 200);

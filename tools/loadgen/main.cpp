@@ -1,6 +1,8 @@
 // Starts a server of its own on loopback, puts it under load for a while, and prints what it measured.
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -48,6 +50,52 @@ void reportLeaderboards(WebClient& web, const SignedIn& viewer) {
     }
 }
 
+Latencies timeProfile(WebClient& web, const SignedIn& reader, const SignedIn& other) {
+    const std::string target = fmt::format("/vuzezezuruza/php/versus/getperfil.php?desde={}&id={}",
+                                           server::loginId(reader.id), server::loginId(other.id));
+    Latencies latencies;
+    for (int request = 0; request < kRequestsPerBoard * 10; ++request) {
+        const auto start = Stopwatch::now();
+        web.post(target, reader.cookie);
+        latencies.push_back(Stopwatch::now() - start);
+    }
+    return latencies;
+}
+
+// One account writes from many connections at once, as fast as the server answers, while another reads.
+void reportOneWriter(std::uint16_t port, WebClient& web, const SignedIn& writer, const SignedIn& reader) {
+    constexpr int kConnections = 100;
+    const Latencies alone = timeProfile(web, reader, writer);
+    const std::string target =
+        fmt::format("/vuzezezuruza/php/versus/amigosonline.php?id={}", server::loginId(writer.id));
+    std::atomic<bool> writing = true;
+    std::atomic<int> answered = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> connections;
+    connections.reserve(kConnections);
+    for (int connection = 0; connection < kConnections; ++connection) {
+        connections.emplace_back([&] {
+            WebClient client(port);
+            while (writing) {
+                try {
+                    client.post(target, writer.cookie);
+                    ++answered;
+                } catch (const std::runtime_error&) {
+                    ++refused;
+                }
+            }
+        });
+    }
+    // Past the first burst, into the flood as it lasts.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const Latencies beside = timeProfile(web, reader, writer);
+    writing = false;
+    for (std::thread& connection : connections) connection.join();
+    fmt::print("profile alone  {}\n", summary(alone));
+    fmt::print("profile beside one account writing from {} connections ({} answered, {} refused)  {}\n",
+               kConnections, answered.load(), refused.load(), summary(beside));
+}
+
 void reportPeakMemory(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     std::string word;
@@ -89,6 +137,7 @@ bool run(const Options& options) {
     const server::ServerProcess process(data.path());
     WebClient web(process.httpPort());
     reportLeaderboards(web, players.back());
+    reportOneWriter(process.httpPort(), web, players.front(), players.back());
 
     ChatLoad chat(process.chatPort(), server::loadSettings().connectKey);
     for (const SignedIn& player : players) chat.connect(player, web);

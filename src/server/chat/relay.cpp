@@ -50,7 +50,9 @@ void Relay::take(Peer& peer, std::string_view text) {
 
 void Relay::heartbeat(Peer& peer) {
     const auto seat = seats_.find(&peer);
-    if (seat != seats_.end() && seat->second.use == Seat::Use::Chat) rooms_.refreshCount(seat->second.player);
+    if (seat == seats_.end()) return;
+    if (seat->second.use == Seat::Use::Chat) rooms_.refreshCount(seat->second.player);
+    if (seat->second.use == Seat::Use::Listen) listeners_.beat(seat->second.player, peer);
 }
 
 void Relay::disconnected(Peer& peer) {

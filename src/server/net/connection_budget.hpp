@@ -1,4 +1,4 @@
-// The connections that the two ports hold together, kept within what the process may open.
+// The connections that the two ports hold, kept within what the process may open.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 
 namespace server {
 
-// The chat port stops short of the web port's share, so that the web port answers while the chat is full.
+// Each port has a share of its own, and a flood of one cannot take what the other needs.
 class ConnectionBudget {
 public:
     enum class Port { Web, Chat };
@@ -17,32 +17,42 @@ public:
     // Gives its connection back when it goes.
     class Slot {
     public:
-        explicit Slot(ConnectionBudget& budget) : budget_(&budget) {}
-        Slot(Slot&& other) noexcept : budget_(std::exchange(other.budget_, nullptr)) {}
+        explicit Slot(std::atomic<std::size_t>& held) : held_(&held) {}
+        Slot(Slot&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
         Slot& operator=(Slot&&) = delete;
         ~Slot() {
-            if (budget_) budget_->held_.fetch_sub(1, std::memory_order_relaxed);
+            if (held_) held_->fetch_sub(1, std::memory_order_relaxed);
         }
 
     private:
-        ConnectionBudget* budget_;
+        std::atomic<std::size_t>* held_;
     };
 
+    // A web share of 0 is a quarter of the connections.
     ConnectionBudget(std::size_t connections, std::size_t webShare)
-        : connections_(connections), webShare_(std::min(webShare, connections)) {}
+        : web_(webShare == 0 ? connections / 4 : std::min(webShare, connections)),
+          chat_(connections - web_.most) {}
 
-    // Nothing when the port may hold no more.
+    // Nothing when the port holds its whole share.
     std::optional<Slot> take(Port port) {
-        const std::size_t most = port == Port::Web ? connections_ : connections_ - webShare_;
-        if (held_.fetch_add(1, std::memory_order_relaxed) < most) return Slot(*this);
-        held_.fetch_sub(1, std::memory_order_relaxed);
+        Share& share = port == Port::Web ? web_ : chat_;
+        if (share.held.fetch_add(1, std::memory_order_relaxed) < share.most) return Slot(share.held);
+        share.held.fetch_sub(1, std::memory_order_relaxed);
         return std::nullopt;
     }
 
+    std::size_t share(Port port) const { return port == Port::Web ? web_.most : chat_.most; }
+
 private:
-    std::size_t connections_;
-    std::size_t webShare_;
-    std::atomic<std::size_t> held_ = 0;
+    struct Share {
+        explicit Share(std::size_t connections) : most(connections) {}
+
+        std::size_t most;
+        std::atomic<std::size_t> held = 0;
+    };
+
+    Share web_;
+    Share chat_;
 };
 
 }  // namespace server

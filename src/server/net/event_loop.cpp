@@ -1,8 +1,11 @@
 #include "server/net/event_loop.hpp"
 
+#include <memory>
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <fmt/core.h>
 
 namespace server {
@@ -26,6 +29,13 @@ void EventLoop::stop() {
 
 void EventLoop::post(std::function<void()> work) {
     asio::post(*context_, std::move(work));
+}
+
+void EventLoop::postAfter(std::chrono::steady_clock::duration delay, std::function<void()> work) {
+    auto timer = std::make_shared<asio::steady_timer>(*context_, delay);
+    timer->async_wait([timer, work = std::move(work)](boost::system::error_code error) {
+        if (!error) work();
+    });
 }
 
 void EventLoop::run() {

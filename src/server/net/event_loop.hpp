@@ -1,6 +1,7 @@
 // A thread that runs posted work and socket events, one at a time.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -23,6 +24,9 @@ public:
 
     // From any thread.
     void post(std::function<void()> work);
+
+    // Runs the work once so much time has passed; from the loop's own thread.
+    void postAfter(std::chrono::steady_clock::duration delay, std::function<void()> work);
 
     boost::asio::io_context& context() { return *context_; }
 

@@ -24,6 +24,7 @@ enum class Status {
     HeadersTooLarge = 431,
     InternalError = 500,
     Unavailable = 503,
+    InsufficientStorage = 507,
 };
 
 struct Request {
@@ -46,6 +47,9 @@ struct Response {
 // To be called exactly once, from any thread.
 using Respond = std::function<void(Response)>;
 using Handler = std::function<void(Request, Respond)>;
+
+// The most bytes that a request to a path may carry in its body.
+using BodyLimit = std::function<std::size_t(const std::string& path)>;
 
 // Thrown by whatever finds that a request cannot be granted. The text goes to the client.
 class Refusal : public std::runtime_error {

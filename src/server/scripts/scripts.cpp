@@ -1,5 +1,9 @@
 #include "server/scripts/scripts.hpp"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "server/scripts/community.hpp"
@@ -67,23 +71,57 @@ constexpr Scripts::Script kTable[] = {
     {Post, "versus/updateresultado.php", "idjugador1", reportWin},
 };
 
+// The scripts that change nothing on disk, which cost no allowance.
+constexpr std::string_view kReaders[] = {
+    "getreward.php",
+    "versus/getperfil.php",
+    "versus/getperfilporid.php",
+    "versus/getusuariosbloqueados.php",
+    "versus/getusuariossilenciados.php",
+    "versus/getmensajes.php",
+    "getpalabra.php",
+    "versus/getganadosyperdidos.php",
+};
+
+constexpr std::string_view kTooManyChanges = "too many changes at once; wait a little";
+
+// The players whose allowance is looked after, before the full ones are forgotten.
+constexpr std::size_t kWritersKept = 4096;
+
+bool writes(const Scripts::Script& script) {
+    return std::ranges::find(kReaders, script.path) == std::end(kReaders);
+}
+
 std::string fullPath(std::string_view path) {
     return std::string(path.starts_with('/') ? "" : kFolder).append(path);
 }
 
 }  // namespace
 
-Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman)
+Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman, EventLoop& webLoop)
     : clock_(config.clock),
+      recordBytes_(config.limits.recordBytes),
+      writeAllowance_(config.limits.writes),
+      sweepAt_(kWritersKept),
       databaseName_(config.settings.databaseName),
       words_(config.resourceDir / "words"),
       store_(store),
       live_(live),
-      postman_(postman) {}
+      postman_(postman),
+      webLoop_(webLoop) {}
 
 void Scripts::addRoutes(Router& router) {
     for (const Script& script : kTable) {
+        // Only a record travels in a body.
+        if (script.method == Put) router.allowBody(fullPath(script.path), recordBytes_);
         router.add(script.method, fullPath(script.path), [this, &script](Request request, Respond respond) {
+            const auto now = std::chrono::steady_clock::now();
+            if (const auto until =
+                    writes(script) ? spentUntil(sessionToken(request.cookies), now) : std::nullopt) {
+                return webLoop_.postAfter(*until - now, [respond = std::move(respond)] {
+                    respond(errorResponse(Status::TooManyRequests, kTooManyChanges));
+                });
+            }
             store_.answer(std::move(respond), [this, &script, request = std::move(request)](Store& store) {
                 return run(script, request, store);
             });
@@ -102,9 +140,52 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
         throw Refusal(Status::Forbidden, "signed in as another player");
     }
     if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");
+    const auto instant = std::chrono::steady_clock::now();
+    Writer& allowance = writer(caller, instant);
+    if (writes(script) && allowance.changes < 1) {
+        const std::chrono::duration<double> wait((1 - allowance.changes) / writeAllowance_.perSecond);
+        spend(sessionToken(request.cookies), instant + std::chrono::duration_cast<Instant::duration>(wait));
+        throw Refusal(Status::TooManyRequests, std::string(kTooManyChanges));
+    }
 
     const Call call{caller, now, params, request.body, store, live_, postman_, words_};
-    return {.body = script.run(call).dump()};
+    const int changesBefore = store.changes();
+    Response response{.body = script.run(call).dump()};
+    if (store.changes() != changesBefore) allowance.changes -= 1;
+    return response;
+}
+
+Scripts::Writer& Scripts::writer(PlayerId player, Instant now) {
+    const auto refill = std::chrono::duration<double>(writeAllowance_.burst / writeAllowance_.perSecond);
+    if (writers_.size() >= sweepAt_) {
+        // One whose allowance has had the time to fill up again is as good as new.
+        std::erase_if(writers_, [&](const auto& entry) { return now - entry.second.counted >= refill; });
+        sweepAt_ = std::max(kWritersKept, 2 * writers_.size());
+    }
+    Writer& writer = writers_.try_emplace(player, Writer{writeAllowance_.burst, now}).first->second;
+    const std::chrono::duration<double> earned = now - writer.counted;
+    writer.changes =
+        std::min(writeAllowance_.burst, writer.changes + earned.count() * writeAllowance_.perSecond);
+    writer.counted = now;
+    return writer;
+}
+
+std::optional<Scripts::Instant> Scripts::spentUntil(const std::string& session, Instant now) {
+    const std::scoped_lock lock(spentMutex_);
+    const auto found = spent_.find(session);
+    if (found == spent_.end() || now >= found->second) return std::nullopt;
+    return found->second;
+}
+
+void Scripts::spend(const std::string& session, Instant until) {
+    const std::scoped_lock lock(spentMutex_);
+    if (spent_.size() >= kWritersKept) {
+        const auto now = std::chrono::steady_clock::now();
+        std::erase_if(spent_, [&](const auto& entry) { return entry.second <= now; });
+        // Forgetting one costs nothing but a trip to the store.
+        if (spent_.size() >= kWritersKept) spent_.clear();
+    }
+    spent_[session] = until;
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 #include "common/account.hpp"
 #include "server/store/schema.hpp"
@@ -54,15 +55,26 @@ void createTables(SQLite::Database& connection) {
     const int version = connection.execAndGet("PRAGMA user_version").getInt();
     if (version > kSchemaVersion) throw std::runtime_error("it belongs to a newer version of the server");
     migrate(connection, version);
-    // Written at every start, which also proves that the file can be written.
+    // Written at every start, which also proves that the file can be written. A full disk is no reason not
+    // to serve what is there.
     connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
-    transaction.commit();
+    try {
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        if (version != kSchemaVersion || !diskFull(error)) throw;
+    }
 }
 
-SQLite::Database open(const fs::path& folder) try {
+SQLite::Database open(const fs::path& folder, std::size_t mostBytes) try {
     SQLite::Database connection(createPrivateFile(folder).string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs);
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     createTables(connection);
+    // It cannot be less than what the file has already.
+    if (mostBytes > 0) {
+        const auto pageBytes = static_cast<std::size_t>(connection.execAndGet("PRAGMA page_size").getInt64());
+        connection.exec(
+            fmt::format("PRAGMA max_page_count = {}", std::max<std::size_t>(mostBytes / pageBytes, 1)));
+    }
     return connection;
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.what()));
@@ -70,6 +82,10 @@ SQLite::Database open(const fs::path& folder) try {
 
 }  // namespace
 
-Database::Database(const fs::path& folder) : connection_(open(folder)) {}
+bool diskFull(const SQLite::Exception& error) {
+    return (error.getErrorCode() & 0xff) == SQLITE_FULL;
+}
+
+Database::Database(const fs::path& folder, std::size_t mostBytes) : connection_(open(folder, mostBytes)) {}
 
 }  // namespace server

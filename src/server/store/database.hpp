@@ -16,6 +16,9 @@
 
 namespace server {
 
+// Whether a statement failed for want of room on the disk.
+bool diskFull(const SQLite::Exception& error);
+
 // The columns of one result row, taken from left to right.
 class Row {
 public:
@@ -40,8 +43,12 @@ private:
 
 class Database {
 public:
-    // Creates the folder, the file and the tables where they are missing. Throws if it cannot.
-    explicit Database(const std::filesystem::path& folder);
+    // Creates the folder, the file and the tables where they are missing. Throws if it cannot. Past
+    // mostBytes, if it is not 0, the file is as full as a full disk.
+    explicit Database(const std::filesystem::path& folder, std::size_t mostBytes = 0);
+
+    // The rows that have changed since it opened.
+    int changes() const { return connection_.getTotalChanges(); }
 
     // Rolls back unless it is committed.
     SQLite::Transaction begin() { return SQLite::Transaction(connection_); }

@@ -16,12 +16,17 @@ namespace server {
 
 class Store {
 public:
-    // Throws if the folder cannot be used.
-    explicit Store(const std::filesystem::path& folder);
+    // Throws if the folder cannot be used. Past mostBytes, if it is not 0, the database is as full as a full
+    // disk.
+    explicit Store(const std::filesystem::path& folder, std::size_t mostBytes = 0);
     ~Store();
 
-    // What the work changes is on disk when this returns, and none of it is if the work throws.
+    // What the work changes is on disk when this returns, and none of it is if the work throws. Work that
+    // finds the disk full is refused with 507; the first refusal of each such episode is logged.
     void transact(const std::function<void()>& work);
+
+    // The rows changed since it opened; what a transaction changed is the difference.
+    int changes() const;
 
     Accounts accounts() { return Accounts(*database_); }
     Players players() { return Players(*database_); }
@@ -32,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<Database> database_;
+    bool full_ = false;
 };
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "server/web/params.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include <fmt/core.h>
@@ -8,6 +9,15 @@
 #include "server/net/http.hpp"
 
 namespace server {
+namespace {
+
+// A number that no integer holds is a bad id, not the id of nobody.
+bool tooLarge(std::string_view id) {
+    return !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; }) &&
+           !common::parseInteger(id);
+}
+
+}  // namespace
 
 std::optional<std::string> Params::find(std::string_view key) const {
     std::optional<std::string> found;
@@ -44,7 +54,7 @@ std::optional<std::int64_t> Params::optionalInteger(std::string_view key, Range 
 
 std::optional<PlayerId> Params::player(std::string_view key) const {
     const std::string id = required(key);
-    if (!common::safeId(id)) reject(key);
+    if (!common::safeId(id) || tooLarge(id)) reject(key);
     return parseLoginId(id);
 }
 
@@ -56,7 +66,7 @@ std::optional<PlayerId> Params::playerByNumber(std::string_view key) const {
 std::vector<PlayerId> Params::players(std::string_view key) const {
     std::set<PlayerId> named;
     for (const std::string& id : common::split(find(key).value_or(""), ',')) {
-        if (!id.empty() && !common::safeId(id)) reject(key);
+        if (!id.empty() && (!common::safeId(id) || tooLarge(id))) reject(key);
         if (const auto player = parseLoginId(id)) named.insert(*player);
     }
     return {named.begin(), named.end()};

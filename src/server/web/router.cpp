@@ -22,6 +22,12 @@ void Router::addFixed(Method method, const std::string& path, Response response)
         [response = std::move(response)](const Request&, const Respond& respond) { respond(response); });
 }
 
+std::size_t Router::bodyLimit(std::string path, std::size_t otherwise) const {
+    collapseSlashes(path);
+    const auto allowed = bodies_.find(path);
+    return allowed == bodies_.end() ? otherwise : allowed->second;
+}
+
 void Router::route(Request request, const Respond& respond) const {
     guarded(respond, [&] {
         collapseSlashes(request.path);

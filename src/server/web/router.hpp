@@ -17,6 +17,10 @@ public:
     // For a reply that never changes.
     void addFixed(Method method, const std::string& path, Response response);
 
+    // Lets requests to the path carry more than the body that most carry.
+    void allowBody(const std::string& path, std::size_t bytes) { bodies_[path] = bytes; }
+    std::size_t bodyLimit(std::string path, std::size_t otherwise) const;
+
     void route(Request request, const Respond& respond) const;
 
 private:
@@ -25,6 +29,7 @@ private:
     const Handlers& handlersOf(const std::string& path) const;
 
     std::unordered_map<std::string, Handlers> routes_;
+    std::unordered_map<std::string, std::size_t> bodies_;
 };
 
 }  // namespace server

@@ -24,6 +24,10 @@ std::string cookieValue(std::string_view cookies, std::string_view name) {
     return {};
 }
 
+std::string sessionToken(std::string_view cookies) {
+    return cookieValue(cookies, common::kSessionCookieName);
+}
+
 std::string sessionCookie(std::string_view token) {
     return cookieSetting(common::kSessionCookieName, token, "/", TokenKind::Cookie);
 }
