@@ -103,6 +103,8 @@ public:
     int capitalHeight() const { return top(U'H'); }
 
     void draw(const std::string& text, Bitmap& target, int left, int baseline) const {
+        // An empty line would only set SDL's error, whose buffer a thread of our own never gives back.
+        if (text.empty()) return;
         const SurfacePtr surface(TTF_RenderUTF8_Blended(font_, text.c_str(), {255, 255, 255, 255}));
         if (!surface) return;
         // A tall accent pushes the baseline down the surface.
