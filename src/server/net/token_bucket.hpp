@@ -86,7 +86,8 @@ private:
 
     void forgetFull(Instant now) {
         std::erase_if(buckets_, [now](const auto& entry) {
-            return std::ranges::all_of(entry.second, [now](const TokenBucket& bucket) { return bucket.full(now); });
+            return std::ranges::all_of(entry.second,
+                                       [now](const TokenBucket& bucket) { return bucket.full(now); });
         });
         sweepAt_ = std::max(kFirstSweep, 2 * buckets_.size());
     }
