@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "common/reglas.hpp"
@@ -14,9 +13,18 @@ namespace {
 // had been late just then.
 constexpr std::chrono::seconds kRelayBehind{1};
 
-// The offers that one player has sent, to whomever.
+// The offers that one player has sent, to whomever: a run of the map, which erasing others leaves whole.
+template <typename Iterator>
+struct Run {
+    Iterator first;
+    Iterator last;
+
+    Iterator begin() const { return first; }
+    Iterator end() const { return last; }
+};
+
 template <typename Offers>
-std::ranges::subrange<typename Offers::iterator> sentBy(Offers& offers, PlayerId sender) {
+Run<typename Offers::iterator> sentBy(Offers& offers, PlayerId sender) {
     constexpr PlayerId kLowest{std::numeric_limits<std::int64_t>::min()};
     constexpr PlayerId kHighest{std::numeric_limits<std::int64_t>::max()};
     return {offers.lower_bound({sender, kLowest}), offers.upper_bound({sender, kHighest})};
@@ -142,12 +150,16 @@ void Referee::propose(Offers& offers, PlayerId from, PlayerId to, const MatchSig
 
 bool Referee::makeRoom(Offers& offers, PlayerId sender) {
     const auto sent = sentBy(offers, sender);
-    if (std::ranges::distance(sent) < static_cast<std::ptrdiff_t>(kOffersEach)) return true;
-    auto standing = sent | std::views::filter([](const auto& entry) { return !entry.second.voided; });
-    const auto oldest =
-        std::ranges::min_element(standing, {}, [](const auto& entry) { return entry.second.made; });
-    if (oldest == standing.end()) return false;
-    offers.erase(oldest.base());
+    std::size_t count = 0;
+    auto oldest = sent.end();  // of those that stand
+    for (auto entry = sent.begin(); entry != sent.end(); ++entry) {
+        ++count;
+        if (entry->second.voided) continue;
+        if (oldest == sent.end() || entry->second.made < oldest->second.made) oldest = entry;
+    }
+    if (count < kOffersEach) return true;
+    if (oldest == sent.end()) return false;
+    offers.erase(oldest);
     return true;
 }
 
