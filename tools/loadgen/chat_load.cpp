@@ -26,10 +26,19 @@ void ChatLoad::connect(const SignedIn& player, WebClient& web) {
 
     const std::string hello =
         common::formatChatLine(ChatVerb::Hello, {server::loginId(player.id), ticket, connectKey_});
-    asio::write(client.socket, asio::buffer(hello));
-    client.lines.append({client.chunk.data(), client.socket.read_some(asio::buffer(client.chunk))});
+    boost::system::error_code error;
+    asio::write(client.socket, asio::buffer(hello), error);
+    std::size_t got = 0;
+    if (!error) got = client.socket.read_some(asio::buffer(client.chunk), error);
+    // A port that holds all it may closes a new connection at once, without a word.
+    if (error)
+        throw std::runtime_error("closed the next one at once (" + error.message() + "): it holds no more");
+    client.lines.append({client.chunk.data(), got});
     const auto answer = common::parseChatLine(client.lines.takeLine().value_or(""));
-    if (!answer || answer->verb != ChatVerb::Welcome) throw std::runtime_error("the relay refused a player");
+    if (answer && answer->verb == ChatVerb::Refused)
+        throw std::runtime_error("refused the next one: " + answer->fields.at(0));
+    if (!answer || answer->verb != ChatVerb::Welcome)
+        throw std::runtime_error("did not welcome the next one");
     read(client);
 }
 

@@ -11,6 +11,7 @@
 #include "loadgen/room_churn.hpp"
 #include "server/config.hpp"
 #include "server/file_limit.hpp"
+#include "server/net/connection_budget.hpp"
 #include "server/sandbox/server_process.hpp"
 #include "server/sandbox/temporary_folder.hpp"
 
@@ -62,9 +63,13 @@ Latencies timeProfile(WebClient& web, const SignedIn& reader, const SignedIn& ot
     return latencies;
 }
 
+// The connections of the one account that writes in reportOneWriter, each on a thread with a client of its
+// own.
+constexpr int kWriterConnections = 100;
+
 // One account writes from many connections at once, as fast as the server answers, while another reads.
 void reportOneWriter(std::uint16_t port, WebClient& web, const SignedIn& writer, const SignedIn& reader) {
-    constexpr int kConnections = 100;
+    constexpr int kConnections = kWriterConnections;
     const Latencies alone = timeProfile(web, reader, writer);
     const std::string target =
         fmt::format("/vuzezezuruza/php/versus/amigosonline.php?id={}", server::loginId(writer.id));
@@ -127,10 +132,30 @@ bool runRoomChurn(const Options& options) {
     return !pings.empty() && keepAlives.size() == sentKeepAlives;
 }
 
+// The server, with the same open-file limit as this process, keeps a share of what it leaves for the chat
+// port; this process needs a file for each player too. Better said before than found out halfway.
+void checkOpenFiles(std::size_t players) {
+    constexpr std::size_t kOwnFiles = 64;  // the web client, the database while it is filled, the libraries
+    constexpr std::size_t kWriterFiles = 4 * kWriterConnections;  // a socket and a loop's three for each
+    const std::size_t limit = server::openFileLimit();
+    const std::size_t room =
+        limit > server::kSpareFiles + kOwnFiles ? limit - server::kSpareFiles - kOwnFiles : 0;
+    const std::size_t chat =
+        server::ConnectionBudget(room, server::Limits{}.webShare).share(server::ConnectionBudget::Port::Chat);
+    const std::size_t own = std::max(players, kWriterFiles) + kOwnFiles;
+    if (players <= chat && own <= limit) return;
+    throw std::runtime_error(fmt::format(
+        "the open-file limit of {} lets the server hold about {} players on its chat port and this "
+        "run {} files of its own, where {} players and {} files are wanted; raise the limit (ulimit "
+        "-n) or ask for fewer players with --connected",
+        limit, chat, limit, players, own));
+}
+
 // Returns whether every line arrived.
 bool run(const Options& options) {
     server::raiseOpenFileLimit();
     if (options.churners > 0) return runRoomChurn(options);
+    checkOpenFiles(static_cast<std::size_t>(options.connected));
     const server::TemporaryFolder data;
     const auto players =
         populate(data.path(), std::max(options.stored, options.connected), options.connected);
@@ -140,7 +165,17 @@ bool run(const Options& options) {
     reportOneWriter(process.httpPort(), web, players.front(), players.back());
 
     ChatLoad chat(process.chatPort(), server::loadSettings().connectKey);
-    for (const SignedIn& player : players) chat.connect(player, web);
+    std::size_t connected = 0;
+    try {
+        for (const SignedIn& player : players) {
+            chat.connect(player, web);
+            ++connected;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "loadgen: the server took {} of the {} players, and then {}\n", connected,
+                   players.size(), error.what());
+        return false;
+    }
     const auto [sent, latencies] = chat.run(std::chrono::seconds(options.seconds));
     fmt::print("chat: {} players, {} lines, {} lost, {}\n", players.size(), sent, sent - latencies.size(),
                summary(latencies));
