@@ -51,6 +51,11 @@ Decoder::Result Decoder::take(const std::string& key) {
     return result;
 }
 
+bool Decoder::has(const std::string& key) const {
+    const std::scoped_lock lock(mutex_);
+    return jobs_.contains(key);
+}
+
 void Decoder::forgetGuess(const std::string& key) {
     const std::scoped_lock lock(mutex_);
     const auto job = jobs_.find(key);

@@ -32,6 +32,8 @@ public:
     // `ahead` work is a guess, done only while few pixels are waiting to be taken.
     void start(const std::string& key, double pixels, Work work, bool ahead = false);
     Result take(const std::string& key);
+    // Whether the work was set going and not yet taken or let go of.
+    bool has(const std::string& key) const;
     // Lets go of work that was only a guess, now or as soon as it is done.
     void forgetGuess(const std::string& key);
     // Waits until one more piece of work is done, or there is none left to do.

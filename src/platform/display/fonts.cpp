@@ -205,33 +205,51 @@ int Fonts::margin(const TextLayout& layout) const {
     return static_cast<int>(layout.lineHeight * density_ / 4) + 1;
 }
 
+// Where each line goes in the bitmap, worked out where the layout is at hand.
+struct Fonts::Plan {
+    int width = 0;
+    int height = 0;
+    int border = 0;
+    std::vector<std::pair<int, double>> lines;  // where each line starts, and its middle, in pixels
+};
+
+Fonts::Plan Fonts::plan(const TextLayout& layout) const {
+    Plan plan{.width = pixels(layout.ink.width()) + 2 * margin(layout),
+              .height = pixels(layout.ink.height()) + 2 * margin(layout),
+              .border = margin(layout)};
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        const double indent = (layout.ink.width() - layout.lines[line].width) * alignment(layout.align);
+        plan.lines.emplace_back(plan.border + pixels(indent),
+                                layout.lineHeight * (static_cast<double>(line) + 0.5) * density_);
+    }
+    return plan;
+}
+
+Bitmap Fonts::ink(const Face* face, const TextLayout& layout, const Plan& plan) {
+    Bitmap target = blankBitmap(plan.width, plan.height);
+    if (!face) return target;
+    // Capitals sit in the middle of their line, whatever ascent the font claims.
+    const int halfCapital = face->capitalHeight() / 2;
+    for (std::size_t line = 0; line < plan.lines.size(); ++line) {
+        const int baseline =
+            plan.border + static_cast<int>(std::lround(plan.lines[line].second)) + halfCapital;
+        face->draw(layout.lines[line].text, target, plan.lines[line].first, baseline);
+    }
+    return target;
+}
+
+Bitmap Fonts::inkNow(const TextLayout& layout) const {
+    return ink(layout.face, layout, plan(layout));
+}
+
 // The work holds all that it reads, so that it may outlive the fonts and the display that asked for it.
 std::function<std::optional<Bitmap>()> Fonts::inking(std::shared_ptr<const TextLayout> layout) const {
-    const int border = margin(*layout);
-    const auto pixels = [this](double units) { return this->pixels(units); };
-    Bitmap blank{.width = pixels(layout->ink.width()) + 2 * border,
-                 .height = pixels(layout->ink.height()) + 2 * border};
-    std::vector<std::pair<int, double>> lines;  // where each line starts, and its middle, in pixels and units
-    for (const TextLayout::Line& line : layout->lines) {
-        lines.emplace_back(border + pixels((layout->ink.width() - line.width) * alignment(layout->align)), 0);
-    }
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        lines[line].second = layout->lineHeight * (static_cast<double>(line) + 0.5) * density_;
-    }
     auto source =
         layout->face ? layout->face->source() : std::pair<std::shared_ptr<const std::string>, int>{};
-    return [layout = std::move(layout), source = std::move(source), lines = std::move(lines), blank, border,
+    return [plan = plan(*layout), layout = std::move(layout), source = std::move(source),
             library = library_]() -> std::optional<Bitmap> {
-        Bitmap target = blankBitmap(blank.width, blank.height);
         const std::unique_ptr<Face> face = source.first ? Face::open(source.first, source.second) : nullptr;
-        if (!face) return target;
-        // Capitals sit in the middle of their line, whatever ascent the font claims.
-        const int halfCapital = face->capitalHeight() / 2;
-        for (std::size_t line = 0; line < lines.size(); ++line) {
-            const int baseline = border + static_cast<int>(std::lround(lines[line].second)) + halfCapital;
-            face->draw(layout->lines[line].text, target, lines[line].first, baseline);
-        }
-        return target;
+        return ink(face.get(), *layout, plan);
     };
 }
 

@@ -46,10 +46,17 @@ public:
     // The work that inks the lines in white, with `margin` pixels all around for accents and flourishes. It
     // may run on another thread, with a face of its own, and outlive these fonts.
     std::function<std::optional<Bitmap>()> inking(std::shared_ptr<const TextLayout> layout) const;
+    // The same at once, on this thread, with the layout's own face: for a text that is quicker to ink than to
+    // wait for.
+    Bitmap inkNow(const TextLayout& layout) const;
     int margin(const TextLayout& layout) const;
 
 private:
+    struct Plan;
+
     const Face* face(const std::string& font, double size);
+    Plan plan(const TextLayout& layout) const;
+    static Bitmap ink(const Face* face, const TextLayout& layout, const Plan& plan);
     TextLayout layOutAt(const TextDesc& desc, double size);
     std::shared_ptr<const std::string> fileBytes(std::string_view file);
     int pixels(double units) const;

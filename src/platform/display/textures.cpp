@@ -12,6 +12,10 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 160;
 constexpr std::size_t kBudget = std::size_t{8} << 20;
+// In units: a key's letter, a count or a short label of a line, which takes some microseconds to ink.
+constexpr double kInkedAtOnce = 120 * 30;
+// What a frame spends on them; the rest wait for the readers.
+constexpr std::chrono::microseconds kInkingAtOncePerFrame{150};
 
 void makeTexture(GLuint texture, int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -149,13 +153,21 @@ void Textures::deleteTexture(unsigned texture) {
 Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
     if (const auto found = texts_.find(layout.get()); found != texts_.end()) return found->second.region;
     const std::string job = "text:" + std::to_string(reinterpret_cast<std::uintptr_t>(layout.get()));
-    Decoder::Result inked = decoder_.take(job);
-    if (!inked) {
-        decoder_.start(job, layout->ink.width() * layout->ink.height(), fonts_.inking(layout));
+    const double area = layout->ink.width() * layout->ink.height();
+    Bitmap bitmap;
+    if (Decoder::Result inked = decoder_.take(job)) {
+        bitmap = std::move(inked->value());
+    } else if (area <= kInkedAtOnce && inkingAtOnce_ < kInkingAtOncePerFrame && !decoder_.has(job)) {
+        // A few small ones, a label or a letter, are inked sooner than a frame would wait for them.
+        const auto start = std::chrono::steady_clock::now();
+        bitmap = fonts_.inkNow(*layout);
+        inkingAtOnce_ +=
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    } else {
+        decoder_.start(job, area, fonts_.inking(layout));
         ++pendingThisFrame_;
         return {};
     }
-    Bitmap bitmap = std::move(inked->value());
     const Size pixels{bitmap.width, bitmap.height};
     const Region region{.texture = newTexture(std::move(bitmap)), .pixels = pixels};
     texts_.emplace(layout.get(), TextEntry{layout, region});
@@ -164,6 +176,7 @@ Region Textures::text(const std::shared_ptr<const TextLayout>& layout) {
 
 void Textures::beginFrame() {
     pendingThisFrame_ = 0;
+    inkingAtOnce_ = {};
 }
 
 void Textures::readAhead(const Picture& picture, Variant variant) {

@@ -1,6 +1,7 @@
 // The pictures and texts that are on the graphics card, made when first drawn.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -97,6 +98,7 @@ private:
     std::vector<Upload> uploads_;
     Decoder decoder_;
     int pendingThisFrame_ = 0;
+    std::chrono::microseconds inkingAtOnce_{};
     std::shared_ptr<Textures*> self_ = std::make_shared<Textures*>(this);
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
