@@ -246,7 +246,8 @@ Bitmap Fonts::inkNow(const TextLayout& layout) const {
 std::function<std::optional<Bitmap>()> Fonts::inking(std::shared_ptr<const TextLayout> layout) const {
     auto source =
         layout->face ? layout->face->source() : std::pair<std::shared_ptr<const std::string>, int>{};
-    return [plan = plan(*layout), layout = std::move(layout), source = std::move(source),
+    Plan planned = plan(*layout);
+    return [plan = std::move(planned), layout = std::move(layout), source = std::move(source),
             library = library_]() -> std::optional<Bitmap> {
         const std::unique_ptr<Face> face = source.first ? Face::open(source.first, source.second) : nullptr;
         return ink(face.get(), *layout, plan);
