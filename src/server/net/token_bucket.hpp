@@ -28,6 +28,13 @@ public:
         return true;
     }
 
+    // How long until the cost is in hand: nothing when it is now.
+    std::chrono::duration<double> waitFor(double cost, Instant now) const {
+        const std::chrono::duration<double> earned = now - filled_;
+        const double tokens = std::min(allowance_.burst, tokens_ + earned.count() * allowance_.perSecond);
+        return std::chrono::duration<double>(std::max(0.0, (cost - tokens) / allowance_.perSecond));
+    }
+
     // A full bucket is as good as a new one.
     bool full(Instant now) const {
         const std::chrono::duration<double> earned = now - filled_;
@@ -56,9 +63,11 @@ public:
 
     explicit Allowances(const std::array<Allowance, N>& allowances) : allowances_(allowances) {}
 
+    using Buckets = std::array<TokenBucket, N>;
+
     // Takes nothing unless every bucket holds its cost.
     bool spend(PlayerId player, const std::array<double, N>& costs, Instant now) {
-        auto& buckets = bucketsOf(player, now);
+        auto& buckets = of(player, now);
         for (std::size_t each = 0; each < N; ++each) {
             if (!affords(buckets[each], costs[each], now)) return false;
         }
@@ -66,18 +75,18 @@ public:
         return true;
     }
 
-private:
-    using Buckets = std::array<TokenBucket, N>;
-    static constexpr std::size_t kFirstSweep = 1024;
-
-    // Tried on a copy.
-    static bool affords(TokenBucket bucket, double cost, Instant now) { return bucket.spend(cost, now); }
-
-    Buckets& bucketsOf(PlayerId player, Instant now) {
+    // The player's buckets, for one who spends only after he has acted. They stand until the next call.
+    Buckets& of(PlayerId player, Instant now) {
         if (const auto found = buckets_.find(player); found != buckets_.end()) return found->second;
         if (buckets_.size() >= sweepAt_) forgetFull(now);
         return buckets_.emplace(player, fresh(now, std::make_index_sequence<N>())).first->second;
     }
+
+private:
+    static constexpr std::size_t kFirstSweep = 1024;
+
+    // Tried on a copy.
+    static bool affords(TokenBucket bucket, double cost, Instant now) { return bucket.spend(cost, now); }
 
     template <std::size_t... Each>
     Buckets fresh(Instant now, std::index_sequence<Each...>) const {

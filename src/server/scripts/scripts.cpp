@@ -85,8 +85,8 @@ constexpr std::string_view kReaders[] = {
 
 constexpr std::string_view kTooManyChanges = "too many changes at once; wait a little";
 
-// The players whose allowance is looked after, before the full ones are forgotten.
-constexpr std::size_t kWritersKept = 4096;
+// The sessions whose spent allowance is remembered at once.
+constexpr std::size_t kSpentKept = 4096;
 
 bool writes(const Scripts::Script& script) {
     return std::ranges::find(kReaders, script.path) == std::end(kReaders);
@@ -101,8 +101,7 @@ std::string fullPath(std::string_view path) {
 Scripts::Scripts(const Config& config, StoreQueue& store, Live& live, Postman& postman, EventLoop& webLoop)
     : clock_(config.clock),
       recordBytes_(config.limits.recordBytes),
-      writeAllowance_(config.limits.writes),
-      sweepAt_(kWritersKept),
+      writes_({config.limits.writes}),
       databaseName_(config.settings.databaseName),
       words_(config.resourceDir / "words"),
       store_(store),
@@ -141,9 +140,8 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
     }
     if (params.find("db").value_or(databaseName_) != databaseName_) Params::reject("db");
     const auto instant = std::chrono::steady_clock::now();
-    Writer& allowance = writer(caller, instant);
-    if (writes(script) && allowance.changes < 1) {
-        const std::chrono::duration<double> wait((1 - allowance.changes) / writeAllowance_.perSecond);
+    TokenBucket& allowance = writes_.of(caller, instant)[0];
+    if (const auto wait = allowance.waitFor(1, instant); writes(script) && wait.count() > 0) {
         spend(sessionToken(request.cookies), instant + std::chrono::duration_cast<Instant::duration>(wait));
         throw Refusal(Status::TooManyRequests, std::string(kTooManyChanges));
     }
@@ -151,23 +149,8 @@ Response Scripts::run(const Script& script, const Request& request, Store& store
     const Call call{caller, now, params, request.body, store, live_, postman_, words_};
     const int changesBefore = store.changes();
     Response response{.body = script.run(call).dump()};
-    if (store.changes() != changesBefore) allowance.changes -= 1;
+    if (store.changes() != changesBefore) allowance.spend(1, instant);
     return response;
-}
-
-Scripts::Writer& Scripts::writer(PlayerId player, Instant now) {
-    const auto refill = std::chrono::duration<double>(writeAllowance_.burst / writeAllowance_.perSecond);
-    if (writers_.size() >= sweepAt_) {
-        // One whose allowance has had the time to fill up again is as good as new.
-        std::erase_if(writers_, [&](const auto& entry) { return now - entry.second.counted >= refill; });
-        sweepAt_ = std::max(kWritersKept, 2 * writers_.size());
-    }
-    Writer& writer = writers_.try_emplace(player, Writer{writeAllowance_.burst, now}).first->second;
-    const std::chrono::duration<double> earned = now - writer.counted;
-    writer.changes =
-        std::min(writeAllowance_.burst, writer.changes + earned.count() * writeAllowance_.perSecond);
-    writer.counted = now;
-    return writer;
 }
 
 std::optional<Scripts::Instant> Scripts::spentUntil(const std::string& session, Instant now) {
@@ -179,11 +162,11 @@ std::optional<Scripts::Instant> Scripts::spentUntil(const std::string& session, 
 
 void Scripts::spend(const std::string& session, Instant until) {
     const std::scoped_lock lock(spentMutex_);
-    if (spent_.size() >= kWritersKept) {
+    if (spent_.size() >= kSpentKept) {
         const auto now = std::chrono::steady_clock::now();
         std::erase_if(spent_, [&](const auto& entry) { return entry.second <= now; });
         // Forgetting one costs nothing but a trip to the store.
-        if (spent_.size() >= kWritersKept) spent_.clear();
+        if (spent_.size() >= kSpentKept) spent_.clear();
     }
     spent_[session] = until;
 }

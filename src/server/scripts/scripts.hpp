@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "server/config.hpp"
+#include "server/net/token_bucket.hpp"
 #include "server/scripts/call.hpp"
 #include "server/web/router.hpp"
 #include "server/web/store_queue.hpp"
@@ -27,15 +28,7 @@ public:
 private:
     Response run(const Script& script, const Request& request, Store& store);
 
-    // Each change costs the disk a flush, so each player has an allowance of them, on the store's thread: a
-    // script that may write is refused while his allowance is spent, and a call that changed something
-    // spends one.
     using Instant = std::chrono::steady_clock::time_point;
-    struct Writer {
-        double changes;
-        Instant counted;
-    };
-    Writer& writer(PlayerId player, Instant now);
 
     // The sessions of players whose allowance is spent, until they have earned a change again: their calls
     // of scripts that write are refused on the web's thread, and take no place in the store's queue.
@@ -45,9 +38,10 @@ private:
 
     Clock clock_;
     std::size_t recordBytes_;
-    Allowance writeAllowance_;
-    std::unordered_map<PlayerId, Writer> writers_;
-    std::size_t sweepAt_;
+    // Each change costs the disk a flush, so each player has an allowance of them, on the store's thread: a
+    // script that may write is refused while his allowance is spent, and a call that changed something
+    // spends one.
+    Allowances<1> writes_;
     std::mutex spentMutex_;
     std::unordered_map<std::string, Instant> spent_;
     std::string databaseName_;
