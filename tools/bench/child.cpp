@@ -21,6 +21,7 @@ namespace {
 struct Start {
     Start(std::vector<std::string> command, Until until) : words(std::move(command)) {
         path = common::resourceDir().parent_path() / "bin" / words.front();
+        arguments.reserve(words.size() + 1);
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         for (char** variable = environ; *variable; ++variable) {

@@ -101,6 +101,7 @@ pid_t startGame(const Bench& bench) {
                                          "--count",
                                          bench.counter()};
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
