@@ -161,6 +161,18 @@ TEST_F(SigningIn, EachFailureBeyondTheFreeOnesDoublesTheWaitUpToACap) {
     }
 }
 
+// The tables are swept once an hour, so a failure can outlive its hour there by almost another.
+TEST_F(SigningIn, FailuresAreForgottenAnHourAfterTheLast) {
+    EXPECT_EQ(logIn("Cleo").status, 200);
+    server.advance(1min);
+    guess("Beto", SignInThrottle::kFreeAttempts);
+    server.advance(SignInThrottle::kMemory - 30s);
+    EXPECT_EQ(logIn("Cleo").status, 200) << "the sweep, when the failures are not an hour old yet";
+    server.advance(1min);
+    EXPECT_EQ(logIn("Beto", "equivocada").status, 401);
+    EXPECT_EQ(logIn("Beto").status, 200);
+}
+
 TEST_F(SigningIn, WithoutAProxyTheAddressIsTheConnections) {
     for (int attempt = 0; attempt < SignInThrottle::kFreeAttempts; ++attempt) {
         logInFrom(fmt::format("192.0.2.{}", attempt), "Beto", "equivocada");

@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kMostDoublings = 16;
 
+template <typename Attempts>
+bool isQuiet(const Attempts& attempts, Time now) {
+    return attempts.last + SignInThrottle::kMemory < now;
+}
+
 std::chrono::seconds waitAfter(int attempts, const Pace& pace) {
     if (attempts < pace.free) return {};
     const int doublings = std::min(attempts - pace.free, kMostDoublings);
@@ -24,6 +29,7 @@ bool Paced<Key>::waits(const Key& key, Time now) const {
 template <typename Key>
 void Paced<Key>::count(const Key& key, Time now) {
     Attempts& attempts = attempts_[key];
+    if (isQuiet(attempts, now)) attempts.count = 0;  // not swept yet, but as good as forgotten
     ++attempts.count;
     attempts.last = now;
 }
@@ -36,8 +42,7 @@ void Paced<Key>::uncount(const Key& key) {
 
 template <typename Key>
 void Paced<Key>::forgetQuiet(Time now) {
-    std::erase_if(attempts_,
-                  [&](const auto& entry) { return entry.second.last + SignInThrottle::kMemory < now; });
+    std::erase_if(attempts_, [&](const auto& entry) { return isQuiet(entry.second, now); });
 }
 
 template class Paced<std::pair<PlayerId, std::string>>;

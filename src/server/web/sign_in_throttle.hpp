@@ -56,7 +56,8 @@ public:
     static constexpr int kFreeAcrossAccounts = 20;
     static constexpr std::chrono::seconds kFirstRegistrationWait = std::chrono::minutes(1);
     static constexpr std::chrono::seconds kLongestRegistrationWait = std::chrono::hours(1);
-    // Attempts are forgotten after this long without another, so that the tables stay small.
+    // Attempts are forgotten after this long without another; the tables are swept as often, so that they
+    // stay small.
     static constexpr std::chrono::seconds kMemory = std::chrono::hours(1);
 
     struct Attempt {
