@@ -76,6 +76,30 @@ inline constexpr std::string_view kRoom = "room";          // the room that a ke
 inline constexpr std::string_view kAbortada = "abortada";  // a "muerto" that nobody loses
 inline constexpr std::string_view kUsuario = "usuario";
 inline constexpr std::string_view kSender = "sender";
+inline constexpr std::string_view kComunicacion = "comunicacion";  // an invitation reached the friend's game
+// A bubble's.
+inline constexpr std::string_view kTipo = "tipo";
+inline constexpr std::string_view kTitulo = "titulo";
+inline constexpr std::string_view kIm = "im";
+// A player, as a deal or an answer to it tells him.
+inline constexpr std::string_view kNombre = "nombre";
+inline constexpr std::string_view kIdUsuario = "idusuario";
+inline constexpr std::string_view kIdMultiplayer = "idmultiplayer";
+inline constexpr std::string_view kGanados = "ganados";
+inline constexpr std::string_view kPerdidos = "perdidos";
+inline constexpr std::string_view kPatibulera = "patibuleraseleccionada";
+inline constexpr std::string_view kCara = "caraseleccionada";
+inline constexpr std::string_view kPushToken = "pushtoken";
+// The terms of a deal.
+inline constexpr std::string_view kIdPartida = "idpartida";
+inline constexpr std::string_view kTurno = "turno";  // who starts
+inline constexpr std::string_view kPalabra = "palabra";
+inline constexpr std::string_view kPista = "pista";
+inline constexpr std::string_view kApuesta = "apuesta";
+inline constexpr std::string_view kCategoriaJuego = "categoriajuego";
+inline constexpr std::string_view kCategoriaBase = "categoriabase";
+inline constexpr std::string_view kNCategoria = "ncategoria";
+inline constexpr std::string_view kTotalLetras = "totalletras";
 }  // namespace campo
 
 // What a move does, and why. A hit goes on, a miss or the clock passes the turn, the last tile wins.

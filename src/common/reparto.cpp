@@ -6,6 +6,7 @@
 #include "common/apuestas.hpp"
 #include "common/filas.hpp"
 #include "common/palabras.hpp"
+#include "common/reglas.hpp"
 #include "common/text.hpp"
 
 namespace common {
@@ -28,12 +29,12 @@ std::string_view nombreDeLista(int categoria) {
 }
 
 std::optional<DatosPartida> leePartida(const Paquete& paquete) {
-    const auto id = paquete.entero("idpartida");
-    const auto base = numero(paquete, "categoriabase", 0, kCategoriaAleatoria);
-    const auto categoria = numero(paquete, "categoriajuego", 1, categorias.size());
-    const std::int64_t apuesta = cantidad(paquete, "apuesta");
-    const std::string palabra = upper(paquete.texto("palabra"));
-    const std::string sala = paquete.texto("roompartida");
+    const auto id = paquete.entero(campo::kIdPartida);
+    const auto base = numero(paquete, campo::kCategoriaBase, 0, kCategoriaAleatoria);
+    const auto categoria = numero(paquete, campo::kCategoriaJuego, 1, categorias.size());
+    const std::int64_t apuesta = cantidad(paquete, campo::kApuesta);
+    const std::string palabra = upper(paquete.texto(campo::kPalabra));
+    const std::string sala = paquete.texto(campo::kRoomPartida);
 
     if (id < 0 || !categoria || !esApuesta(apuesta) || !palabraJugable(palabra)) return std::nullopt;
     if (!base || (base != 0 && base != kCategoriaAleatoria && !buscaCategoria(*base))) return std::nullopt;
@@ -43,10 +44,10 @@ std::optional<DatosPartida> leePartida(const Paquete& paquete) {
                         .categoriajuego = *categoria,
                         .ncategoria = std::string(nombreDeLista(*categoria)),
                         .palabra = palabra,
-                        .pista = paquete.texto("pista"),
+                        .pista = paquete.texto(campo::kPista),
                         .apuesta = apuesta,
                         .totalletras = static_cast<int>(length(palabra)),
-                        .turno = paquete.texto("turno"),
+                        .turno = paquete.texto(campo::kTurno),
                         .roompartida = sala};
 }
 
@@ -60,50 +61,50 @@ std::size_t bytesEnLinea(const Paquete& paquete) {
 
 Paquete paqueteDeJugador(std::string_view codigo, const DatosJugador& jugador) {
     Paquete paquete = Paquete()
-                          .pon("codigo", codigo)
-                          .pon("nombre", jugador.nombre)
-                          .pon("idusuario", jugador.usuario)
-                          .pon("idmultiplayer", jugador.idmultiplayer)
-                          .pon("ganados", jugador.ganados)
-                          .pon("perdidos", jugador.perdidos)
-                          .pon("patibuleraseleccionada", jugador.patibuleraseleccionada)
-                          .pon("caraseleccionada", jugador.caraseleccionada);
-    if (!jugador.push.empty()) paquete.pon("pushtoken", jugador.push);
+                          .pon(campo::kCodigo, codigo)
+                          .pon(campo::kNombre, jugador.nombre)
+                          .pon(campo::kIdUsuario, jugador.usuario)
+                          .pon(campo::kIdMultiplayer, jugador.idmultiplayer)
+                          .pon(campo::kGanados, jugador.ganados)
+                          .pon(campo::kPerdidos, jugador.perdidos)
+                          .pon(campo::kPatibulera, jugador.patibuleraseleccionada)
+                          .pon(campo::kCara, jugador.caraseleccionada);
+    if (!jugador.push.empty()) paquete.pon(campo::kPushToken, jugador.push);
     return paquete;
 }
 
 Paquete paqueteDeReparto(std::string_view codigo, const Reparto& reparto, std::size_t maxBytes) {
     const DatosPartida& partida = reparto.partida;
     Paquete paquete = paqueteDeJugador(codigo, reparto.jugador)
-                          .pon("idpartida", partida.idpartida)
-                          .pon("turno", partida.turno)
-                          .pon("palabra", partida.palabra)
-                          .pon("pista", partida.pista)
-                          .pon("apuesta", partida.apuesta)
-                          .pon("categoriajuego", partida.categoriajuego)
-                          .pon("categoriabase", partida.categoriabase)
-                          .pon("ncategoria", partida.ncategoria)
-                          .pon("totalletras", partida.totalletras)
-                          .pon("roompartida", partida.roompartida);
+                          .pon(campo::kIdPartida, partida.idpartida)
+                          .pon(campo::kTurno, partida.turno)
+                          .pon(campo::kPalabra, partida.palabra)
+                          .pon(campo::kPista, partida.pista)
+                          .pon(campo::kApuesta, partida.apuesta)
+                          .pon(campo::kCategoriaJuego, partida.categoriajuego)
+                          .pon(campo::kCategoriaBase, partida.categoriabase)
+                          .pon(campo::kNCategoria, partida.ncategoria)
+                          .pon(campo::kTotalLetras, partida.totalletras)
+                          .pon(campo::kRoomPartida, partida.roompartida);
     for (std::string pista = partida.pista; !pista.empty() && bytesEnLinea(paquete) > maxBytes;) {
         const std::size_t sobran = std::min(bytesEnLinea(paquete) - maxBytes, pista.size());
         pista = truncateBytes(pista, pista.size() - sobran);
-        paquete.pon("pista", pista);
+        paquete.pon(campo::kPista, pista);
     }
     return paquete;
 }
 
 std::optional<DatosJugador> leeJugador(const Paquete& paquete, const ChatPeer& remitente) {
-    if (paquete.texto("idusuario") != remitente.name || !safeId(remitente.name)) return std::nullopt;
+    if (paquete.texto(campo::kIdUsuario) != remitente.name || !safeId(remitente.name)) return std::nullopt;
     return DatosJugador{
-        .ganados = cantidad(paquete, "ganados"),
-        .perdidos = cantidad(paquete, "perdidos"),
-        .nombre = prefix(paquete.texto("nombre"), kLongestName),
+        .ganados = cantidad(paquete, campo::kGanados),
+        .perdidos = cantidad(paquete, campo::kPerdidos),
+        .nombre = prefix(paquete.texto(campo::kNombre), kLongestName),
         .usuario = remitente.name,
-        .push = paquete.texto("pushtoken"),
+        .push = paquete.texto(campo::kPushToken),
         .idmultiplayer = remitente.id,  // the server's word for it, so that no answer goes to a third player
-        .patibuleraseleccionada = numero(paquete, "patibuleraseleccionada", 1, kPatibuleras).value_or(1),
-        .caraseleccionada = numero(paquete, "caraseleccionada", 0, kCaras - 1).value_or(0)};
+        .patibuleraseleccionada = numero(paquete, campo::kPatibulera, 1, kPatibuleras).value_or(1),
+        .caraseleccionada = numero(paquete, campo::kCara, 0, kCaras - 1).value_or(0)};
 }
 
 std::optional<Reparto> leeReparto(const Paquete& paquete, const ChatPeer& remitente, std::string_view yo) {

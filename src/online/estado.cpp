@@ -66,7 +66,8 @@ bool sinPantalla(const Estado& estado) {
 std::optional<efecto::Envia> retiraElReparto(const Estado& estado) {
     const auto* esperando = es<Esperando>(estado);
     if (!esperando || !esperando->enElLobby) return std::nullopt;
-    return conSala(estado, control(Codigo::NotificarCancelacion).pon("usuario", estado.data.yo.usuario));
+    return conSala(estado,
+                   control(Codigo::NotificarCancelacion).pon(campo::kUsuario, estado.data.yo.usuario));
 }
 
 void sumaResultado(partidaDAT& data) {
@@ -229,7 +230,7 @@ Transicion en(Estado estado, const AceptaInvitacion& evento) {
     efectos.emplace_back(efecto::TomaLaPantalla{});
     estado.data = {.partida = invitacion.partida, .oponente = invitacion.jugador, .yo = evento.yo};
     efectos.emplace_back(alOponente(estado, control(Codigo::IniciarPartida)
-                                                .pon("nombre", evento.yo.nombre)
+                                                .pon(campo::kNombre, evento.yo.nombre)
                                                 .pon(campo::kRoomPartida, invitacion.partida.idpartida)));
     return empieza(std::move(estado), std::move(efectos));
 }

@@ -1,5 +1,6 @@
 #include "online/invitaciones.hpp"
 
+#include "common/reglas.hpp"
 #include "online/apuestas.hpp"
 #include "online/reparto.hpp"
 
@@ -58,7 +59,7 @@ void Invitaciones::muestra(const Reparto& invitacion, const std::string& remiten
     sesion_.envia(remitente, control(Codigo::EstatusComunicacion)
                                  .pon(common::campo::kMiId, sesion_.miid())
                                  .pon(common::campo::kRoom, sesion_.data().partida.roompartida)
-                                 .pon("comunicacion", 1));
+                                 .pon(common::campo::kComunicacion, 1));
 }
 
 void Invitaciones::quita(const std::string& de) {
@@ -78,8 +79,8 @@ void Invitaciones::RespondeInvitacion(const Reparto& invitacion, bool acepta) {
 void Invitaciones::rechaza(const Reparto& invitacion) {
     app_.manager.after(500ms, [this, anfitrion = invitacion.jugador.idmultiplayer] {
         sesion_.envia(anfitrion, control(Codigo::NoPuedoJugarAhora)
-                                     .pon("nombre", app_.Game.nombre)
-                                     .pon("idusuario", sesion_.yo()));
+                                     .pon(common::campo::kNombre, app_.Game.nombre)
+                                     .pon(common::campo::kIdUsuario, sesion_.yo()));
     });
 }
 

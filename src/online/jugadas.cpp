@@ -1,5 +1,7 @@
 #include "online/jugadas.hpp"
 
+#include "common/reglas.hpp"
+
 namespace online {
 namespace {
 
@@ -24,7 +26,7 @@ void Jugadas::merindo() {
 void Jugadas::recibe(const Paquete& paquete, Lado quien) {
     const DatosPartida& partida = sesion_.data().partida;
     const auto jugada = leeJugada(paquete, cuentaFichas(partida.palabra));
-    if (!jugada || paquete.texto("roompartida") != partida.roompartida) return;
+    if (!jugada || paquete.texto(common::campo::kRoomPartida) != partida.roompartida) return;
     if (escenas_.animacion()) return updatePartida(*jugada, quien);
     if (quien == Lado::Oponente && sesion_.estatusjuego() == EstatusJuego::EnPartida)
         adelantadas_.push_back(*jugada);

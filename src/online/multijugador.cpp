@@ -165,7 +165,7 @@ void Multijugador::onControl(Codigo codigo, const Paquete& paquete, const platfo
             return ocurre(
                 InvitacionRetirada{.de = remitente.name, .usuario = paquete.texto(campo::kUsuario)});
         case Codigo::EstatusComunicacion:
-            return ocurre(InvitacionEntregada{.comunicacion = paquete.entero("comunicacion")});
+            return ocurre(InvitacionEntregada{.comunicacion = paquete.entero(campo::kComunicacion)});
 
         case Codigo::CoronasRecargadas: return coronasrecargadas();
         case Codigo::GameMove:

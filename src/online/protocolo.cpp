@@ -76,20 +76,20 @@ std::optional<PaqueteJugada> leeJugada(const Paquete& paquete, int fichas) {
 }
 
 Paquete paqueteDe(const Nubecita& nubecita) {
-    Paquete paquete = Paquete().pon("tipo", kTipoNubecita).pon("titulo", nubecita.titulo);
-    if (nubecita.im) paquete.pon("im", static_cast<int>(*nubecita.im));
+    Paquete paquete = Paquete().pon(campo::kTipo, kTipoNubecita).pon(campo::kTitulo, nubecita.titulo);
+    if (nubecita.im) paquete.pon(campo::kIm, static_cast<int>(*nubecita.im));
     if (nubecita.revancha) paquete.marca(campo::kRevancha).pon(campo::kAccion, campo::kRevancha);
     if (nubecita.salir) paquete.marca(campo::kSalir);
     return paquete.marca(campo::kNubecita);
 }
 
 Nubecita leeNubecita(const Paquete& paquete) {
-    Nubecita nubecita{.titulo = common::prefix(paquete.texto("titulo"), kNubecitaMasLarga),
+    Nubecita nubecita{.titulo = common::prefix(paquete.texto(campo::kTitulo), kNubecitaMasLarga),
                       .revancha = paquete.cierto(campo::kRevancha),
                       .salir = paquete.cierto(campo::kSalir)};
-    if (paquete.tiene("im")) {
-        const auto im =
-            numero(paquete, "im", static_cast<int>(Gesto::Tranquilo), static_cast<int>(Gesto::Noqueado));
+    if (paquete.tiene(campo::kIm)) {
+        const auto im = numero(paquete, campo::kIm, static_cast<int>(Gesto::Tranquilo),
+                               static_cast<int>(Gesto::Noqueado));
         nubecita.im = im ? static_cast<Gesto>(*im) : Gesto::Tranquilo;
     }
     return nubecita;

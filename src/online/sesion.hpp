@@ -54,7 +54,9 @@ public:
     void enviamelo(Paquete paquete) const { envia(miid_, conSala(std::move(paquete))); }
 
 private:
-    Paquete conSala(Paquete paquete) const { return paquete.pon("roompartida", data().partida.roompartida); }
+    Paquete conSala(Paquete paquete) const {
+        return paquete.pon(common::campo::kRoomPartida, data().partida.roompartida);
+    }
 
     App& app_;
     Estado estado_;

@@ -5,6 +5,7 @@
 
 #include "app/juego.hpp"
 #include "common/paquete.hpp"
+#include "common/reglas.hpp"
 #include "common/text.hpp"
 #include "shell/app.hpp"
 #include "solo/adivinanza.hpp"
@@ -67,7 +68,7 @@ std::string soloAnswer(const Pilot& pilot) {
 void overhearDeals(Pilot& pilot, std::function<void(const std::string&)> listener) {
     pilot.platform().chat->listen({.onWhisper = [listener = std::move(listener)](const auto& message) {
         const common::Paquete packet = common::recibepaquete(message.text);
-        if (packet.tiene("palabra")) listener(packet.texto("palabra"));
+        if (packet.tiene(common::campo::kPalabra)) listener(packet.texto(common::campo::kPalabra));
     }});
 }
 

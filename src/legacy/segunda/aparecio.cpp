@@ -1,5 +1,6 @@
 #include "legacy/segunda/aparecio.hpp"
 
+#include "common/reglas.hpp"
 #include "legacy/segunda/preparate.hpp"
 #include "legacy/segunda/selecciontextos.hpp"
 #include "ui/boton.hpp"
@@ -38,7 +39,7 @@ void Aparecio::empieza() {
     marcador_->ponTurno(data_.empiezoYo() ? Lado::Yo : Lado::Oponente);
     marcador_->ponCuenta(Lado::Yo, 0, total_);
     marcador_->ponCuenta(Lado::Oponente, 0, total_);
-    avisos_.enviamensaje({{"codigo", "activacontrolador"}});
+    avisos_.enviamensaje(common::Paquete().pon(common::campo::kCodigo, "activacontrolador"));
 
     const auto cbackturno = [this](const PaqueteJugada& jugada) {
         avisos_.enviamensaje(online::paqueteDe(jugada));
@@ -61,7 +62,8 @@ void Aparecio::ponBotones() {
 }
 
 void Aparecio::meRindo() const {
-    avisos_.enviamensaje(online::rendicion().pon("sender", data_.yo.usuario).marca("updating"));
+    avisos_.enviamensaje(
+        online::rendicion().pon(common::campo::kSender, data_.yo.usuario).marca(common::campo::kUpdating));
     avisos_.merindo();
 }
 

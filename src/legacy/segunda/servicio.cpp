@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/account.hpp"
+#include "common/reglas.hpp"
 #include "common/text.hpp"
 
 namespace legacy::segunda {
@@ -12,6 +13,7 @@ namespace {
 using common::kFormaAntigua;
 using common::Paquete;
 using online::Codigo;
+namespace campo = common::campo;
 using online::kLobby;
 using online::Lado;
 using platform::ChatMessage;
@@ -159,8 +161,8 @@ void Servicio::respondeAlTrato(const Trato& trato) {
     adopta(trato, Codigo::IniciarPartida);
     entraEnLaSala();
     const Paquete respuesta = online::paqueteDeJugador(Codigo::DevuelvoMisDatos, misDatos())
-                                  .pon("ncategoria", trato.partida.ncategoria)
-                                  .pon("palabra", trato.idpalabra);
+                                  .pon(campo::kNCategoria, trato.partida.ncategoria)
+                                  .pon(campo::kPalabra, trato.idpalabra);
     app_.manager.after(1000ms,
                        [this, respuesta, a = trato.oponente.idmultiplayer] { susurra(a, respuesta); });
 }
@@ -169,8 +171,8 @@ void Servicio::muestraInvitacion(const Trato& trato) {
     const auto responde = [this, trato](std::optional<std::int64_t> entra) {
         if (entra) return acepta(trato);
         susurra(trato.oponente.idmultiplayer, online::control(Codigo::NoPuedoJugarAhora)
-                                                  .pon("nombre", app_.Game.nombre)
-                                                  .pon("idusuario", yo()));
+                                                  .pon(campo::kNombre, app_.Game.nombre)
+                                                  .pon(campo::kIdUsuario, yo()));
     };
     notificaciones_.nuevo({.tipo = Notificacion::Tipo::Invitacion,
                            .titulo = "Ven a Jugar!",
@@ -184,7 +186,7 @@ void Servicio::acepta(const Trato& trato) {
     olvidaBusqueda();
     avisos_.multiplayerCallback(Evento::Aceptada);
     adopta(trato, std::nullopt);
-    susurra(online::control(Codigo::DevuelvoMiNombre).pon("nombre", app_.Game.nombre));
+    susurra(online::control(Codigo::DevuelvoMiNombre).pon(campo::kNombre, app_.Game.nombre));
     avisos_.multiplayerCallback(Evento::Despeja);
     entraEnLaSala();
     estatusjuego = EstatusJuego::EsperandoAmigo;
@@ -224,7 +226,7 @@ void Servicio::iniciarpartida() {
 void Servicio::devuelvominombre(const Paquete& paquete) {
     if (!tocaba(Codigo::DevuelvoMiNombre)) return;
     olvidaBusqueda();
-    trato_.oponente.nombre = common::prefix(paquete.texto("nombre"), common::kLongestName);
+    trato_.oponente.nombre = common::prefix(paquete.texto(campo::kNombre), common::kLongestName);
     estatusjuego = EstatusJuego::EsperandoAmigo;
     controlsalidaoponente_ = true;
     entraEnLaSala();
@@ -279,8 +281,8 @@ void Servicio::alMensaje(const ChatMessage& mensaje) {
 
     const Paquete paquete = common::recibepaquete(mensaje.text, kFormaAntigua);
     const Lado quien = propio ? Lado::Yo : Lado::Oponente;
-    if (!paquete.cierto("updating")) {
-        if (paquete.cierto("nubecita")) muestraNubecita(online::leeNubecita(paquete), propio);
+    if (!paquete.cierto(campo::kUpdating)) {
+        if (paquete.cierto(campo::kNubecita)) muestraNubecita(online::leeNubecita(paquete), propio);
     } else if (online::esRendicion(paquete)) {
         avisos_.rendicion(quien);
     } else if (const auto jugada = online::leeJugada(paquete, online::cuentaFichas(trato_.partida.palabra))) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "common/reglas.hpp"
 #include "common/text.hpp"
 
 namespace legacy::segunda {
@@ -11,6 +12,7 @@ namespace {
 
 using common::Paquete;
 using online::Codigo;
+namespace campo = common::campo;
 
 constexpr int kUltimaCategoriaJugable = 9;
 constexpr int kDeportes = 3;
@@ -30,9 +32,9 @@ void ponPalabra(Trato& trato, const Palabra& elegida) {
 
 std::optional<Palabra> leePalabra(App& app, const Paquete& paquete) {
     const auto categoria =
-        std::ranges::find(common::categorias, paquete.texto("ncategoria"), &common::Categoria::lista);
+        std::ranges::find(common::categorias, paquete.texto(campo::kNCategoria), &common::Categoria::lista);
     if (categoria == common::categorias.end()) return std::nullopt;
-    const auto indice = paquete.entero("palabra", 1, std::ssize(app.palabras.lista(categoria->numero)));
+    const auto indice = paquete.entero(campo::kPalabra, 1, std::ssize(app.palabras.lista(categoria->numero)));
     if (!indice) return std::nullopt;
     return palabra(app, categoria->numero, static_cast<int>(*indice));
 }
@@ -75,26 +77,27 @@ std::optional<Trato> reparte(App& app, online::DatosJugador oponente, int catego
 Paquete paqueteDeTrato(Codigo codigo, const online::DatosJugador& yo, const Trato& trato) {
     const online::DatosPartida& partida = trato.partida;
     Paquete paquete = online::paqueteDeJugador(codigo, yo)
-                          .pon("turno", partida.turno)
-                          .pon("palabra", trato.idpalabra)
-                          .pon("categoriajuego", partida.categoriajuego)
-                          .pon("categoriabase", partida.categoriabase)
-                          .pon("ncategoria", partida.ncategoria)
-                          .pon("roompartida", partida.roompartida);
-    if (codigo == Codigo::PasarMisDatos) return paquete.pon("idpartida", partida.idpartida);
-    return paquete.quita("patibuleraseleccionada").quita("caraseleccionada");
+                          .pon(campo::kTurno, partida.turno)
+                          .pon(campo::kPalabra, trato.idpalabra)
+                          .pon(campo::kCategoriaJuego, partida.categoriajuego)
+                          .pon(campo::kCategoriaBase, partida.categoriabase)
+                          .pon(campo::kNCategoria, partida.ncategoria)
+                          .pon(campo::kRoomPartida, partida.roompartida);
+    if (codigo == Codigo::PasarMisDatos) return paquete.pon(campo::kIdPartida, partida.idpartida);
+    return paquete.quita(campo::kPatibulera).quita(campo::kCara);
 }
 
 std::optional<Trato> leeTrato(App& app, const Paquete& paquete, const platform::ChatPeer& remitente) {
     const auto oponente = online::leeJugador(paquete, remitente);
     const auto elegida = leePalabra(app, paquete);
-    const std::string turno = paquete.texto("turno");
-    const std::string sala = paquete.texto("roompartida");
+    const std::string turno = paquete.texto(campo::kTurno);
+    const std::string sala = paquete.texto(campo::kRoomPartida);
     if (!oponente || !elegida || oponente->usuario == app.Game.idusuario) return std::nullopt;
     if (turno != oponente->usuario && turno != app.Game.idusuario) return std::nullopt;
     if (!common::safeId(sala) || sala == online::kLobby) return std::nullopt;
 
-    const auto base = paquete.entero("categoriabase", 1, kCualquierCategoria).value_or(kCualquierCategoria);
+    const auto base =
+        paquete.entero(campo::kCategoriaBase, 1, kCualquierCategoria).value_or(kCualquierCategoria);
     Trato trato{
         .oponente = *oponente,
         .partida = {
@@ -102,7 +105,7 @@ std::optional<Trato> leeTrato(App& app, const Paquete& paquete, const platform::
     ponPalabra(trato, *elegida);
     if (online::codigoDe(paquete) == Codigo::InvitacionAJuego) {
         suponAtuendo(trato.oponente);
-    } else if (const auto id = paquete.entero("idpartida"); id >= 0) {
+    } else if (const auto id = paquete.entero(campo::kIdPartida); id >= 0) {
         trato.partida.idpartida = std::to_string(*id);
     }
     return trato;

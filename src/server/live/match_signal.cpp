@@ -32,13 +32,13 @@ std::optional<Proposal> readProposal(const Paquete& packet, const ChatPeer& from
 std::optional<Proposal> readEarlierProposal(const Paquete& packet, const ChatPeer& from,
                                             std::string_view to) {
     const auto dealer = common::leeJugador(packet, from);
-    const std::string first = packet.texto("turno");
+    const std::string first = packet.texto(campo::kTurno);
     std::string room = packet.texto(campo::kRoomPartida);
     if (!dealer || dealer->usuario == to || (first != dealer->usuario && first != to)) return std::nullopt;
     if (!common::safeId(room) || room == common::kLobby) return std::nullopt;
-    const auto id = packet.entero("idpartida");
+    const auto id = packet.entero(campo::kIdPartida);
     return Proposal{.terms = {.matchId = id >= 0 ? *id : 0},
-                    .category = packet.entero("categoriajuego").value_or(0),
+                    .category = packet.entero(campo::kCategoriaJuego).value_or(0),
                     .room = std::move(room)};
 }
 
