@@ -38,6 +38,11 @@ efecto::Envia burbuja(const Estado& estado, const Nubecita& nubecita) {
     return conSala(estado, paqueteDe(nubecita));
 }
 
+// A new wait for a deal; the end of any earlier one no longer counts.
+efecto::AguardaReparto aguarda(Estado& estado) {
+    return {.vez = ++estado.esperas};
+}
+
 Transicion alLobby(Estado estado, std::vector<Efecto> antes = {}, bool desdeElMenu = false) {
     estado.fase = EnLobby{};
     estado.actualroom = estado.data.partida.roompartida = kLobby;
@@ -124,7 +129,7 @@ Transicion en(Estado estado, const Repartida& evento) {
         estado.data = {.partida = evento.partida, .oponente = repartiendo->oponente, .yo = evento.yo};
         // The lobby waits for his answer no longer than a rematch waits for its deal.
         enElLobby = repartiendo->enElLobby;
-        if (enElLobby) efectos.emplace_back(efecto::AguardaReparto{});
+        if (enElLobby) efectos.emplace_back(aguarda(estado));
     } else if (const auto* decidida = es<Decidida>(estado);
                decidida && decidida->revancha == Paso::RepartoYo) {
         sumaResultado(estado.data);
@@ -268,8 +273,8 @@ Transicion en(Estado estado, const PideRevancha&) {
     decidida->revancha = Paso::ReparteEl;
     const efecto::Envia respuesta =
         burbuja(estado, {.titulo = std::string(kAceptaRevancha), .revancha = true});
-    return {.estado = std::move(estado),
-            .efectos = {efecto::LimpiaGrupo{}, respuesta, efecto::AguardaReparto{}}};
+    const efecto::AguardaReparto espera = aguarda(estado);  // before the state moves
+    return {.estado = std::move(estado), .efectos = {efecto::LimpiaGrupo{}, respuesta, espera}};
 }
 
 // The one who asked first deals; when both asked at once, the lower id deals.
@@ -299,7 +304,8 @@ Transicion en(Estado estado, const DejaResultado&) {
     return t;
 }
 
-Transicion en(Estado estado, const SinReparto&) {
+Transicion en(Estado estado, const SinReparto& evento) {
+    if (evento.vez != estado.esperas) return quieto(std::move(estado));
     if (const auto retirada = retiraElReparto(estado)) {
         estado.fase = EnLobby{};
         estado.data.partida.roompartida = kLobby;

@@ -70,6 +70,7 @@ struct Estado {
     // Whether leaving a result screen tells the opponent so.
     bool mensajescomunes = true;
     Vigilancia vigilancia;
+    int esperas = 0;  // the number of the last wait for a deal
 };
 
 EstatusJuego estatusjuego(const Estado& estado);
@@ -137,8 +138,11 @@ struct BurbujaDeRevancha {
 // The opponent's "Me Fui!".
 struct BurbujaDeSalida {};
 struct DejaResultado {};
-// Nothing came of the rematch that the player answered, or of a deal made in the lobby.
-struct SinReparto {};
+// Nothing came of the rematch that the player answered, or of a deal made in the lobby, in the time that
+// the wait numbered `vez` was given.
+struct SinReparto {
+    int vez = 0;
+};
 struct SeFue {};
 struct Rendicion {};  // the opponent's
 struct MeRindo {
@@ -232,7 +236,10 @@ struct Termina {
     Lado ganador;
 };
 struct LimpiaGrupo {};
-struct AguardaReparto {};
+// Starts the wait numbered `vez`; a later wait makes its end count for nothing.
+struct AguardaReparto {
+    int vez = 0;
+};
 struct QuitaControl {};
 struct OcultaRevancha {};
 struct Gana {};  // by abandonment

@@ -61,7 +61,7 @@ void Multijugador::ejecuta(const Efecto& efecto) {
             },
             [this](const e::Termina& fin) { jugadas_.termina(fin.ganador); },
             [this](const e::LimpiaGrupo&) { escenas_.LimpiaGrupo(); },
-            [this](const e::AguardaReparto&) { revancha_.aguardaReparto(); },
+            [this](const e::AguardaReparto& aguarda) { revancha_.aguardaReparto(aguarda.vez); },
             [this](const e::QuitaControl&) { salida_.QuitaControl(); },
             [this](const e::OcultaRevancha&) { escenas_.ocultaRevancha(); },
             [this](const e::Gana&) { salida_.ganaPorAbandono(); },

@@ -29,8 +29,8 @@ void Revancha::tiraRevancha() const {
     });
 }
 
-void Revancha::aguardaReparto() const {
-    app_.plain.after(kEsperaDelReparto, [ocurre = ocurre_] { ocurre(SinReparto{}); });
+void Revancha::aguardaReparto(int vez) const {
+    app_.plain.after(kEsperaDelReparto, [ocurre = ocurre_, vez] { ocurre(SinReparto{.vez = vez}); });
 }
 
 }  // namespace online

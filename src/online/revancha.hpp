@@ -17,7 +17,7 @@ public:
     void tiraRevancha() const;
     // The empty screen of a player who has answered has no button, and the deal may never come although the
     // opponent is still there.
-    void aguardaReparto() const;
+    void aguardaReparto(int vez) const;
 
 private:
     App& app_;

@@ -727,6 +727,24 @@ TEST(EstadoOnline, TwoFindersWhoDealtToEachOtherPlayTheLowerIdsDeal) {
     }
 }
 
+// The rematch that came of the first wait was played out quickly, and the next one is being waited for.
+TEST(EstadoOnline, AWaitForADealEndsOnlyByItsOwnTime) {
+    Estado estado = en(Decidida{.revancha = Paso::PidioEl});
+    const auto espera = [&estado] {
+        const Transicion t = transita(estado, PideRevancha{});
+        estado = t.estado;
+        const auto* aguarda = std::get_if<efecto::AguardaReparto>(&t.efectos.back());
+        return aguarda ? aguarda->vez : -1;
+    };
+    const int primera = espera();
+    estado.fase = Decidida{.revancha = Paso::PidioEl};
+    const int segunda = espera();
+    ASSERT_NE(primera, segunda);
+
+    EXPECT_EQ(tras(estado, SinReparto{.vez = primera}), (Tras{"Decidida(ReparteEl)", {}, false}));
+    EXPECT_EQ(tras(estado, SinReparto{.vez = segunda}).fase, "EnLobby");
+}
+
 TEST(EstadoOnline, ARematchAskedByBothAtOnceIsDealtOnce) {
     const Fase decidida{Decidida{}};
     for (const bool anaPrimero : {true, false}) {
