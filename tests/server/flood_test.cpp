@@ -131,9 +131,15 @@ TEST(Flood, DuringAMatchMovesNoCoinsWhenTheServerDroppedLines) {
     std::jthread attack([&] {
         for (Member& intruder : crowd) intruder.chat->send(burst(beto));
     });
+    // His phone looks away for a moment, well within what a reader may take nothing for, so that the crowd
+    // surely fills its shares however slow the machine is.
+    std::this_thread::sleep_for(1s);
     EXPECT_EQ(readAsGames({beto.chat.get()}, 2s), 0u);
     attack.join();
     EXPECT_TRUE(beto.chat->served());
+    const auto refused =
+        std::ranges::count_if(crowd, [](Member& intruder) { return !intruder.chat->served(); });
+    ASSERT_GT(refused, 0) << "all the crowd's lines reached Beto, so the server lost none";
 
     server.advance(6s);  // Beto's keep-alives, say, were lost in the crowd.
     const Reply claim = ana.call(
