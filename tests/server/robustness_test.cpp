@@ -1,4 +1,5 @@
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <thread>
 
@@ -6,6 +7,7 @@
 
 #include "server/crowd.hpp"
 #include "server/file_limit.hpp"
+#include "server/honest_game.hpp"
 #include "server/member.hpp"
 #include "server/sandbox/server_process.hpp"
 
@@ -66,15 +68,57 @@ TEST(Connections, OfAPlayerWhoFallsSilentAreClosed) {
     EXPECT_THAT(ana.chat->readUntilClosed(), HasSubstr("silent"));
 }
 
+// A crowd that never greets holds only half of the chat port, so players fill the rest.
 TEST(Connections, LeaveFilesToTheWebPortAndTheDatabaseWhenTheChatIsFull) {
     const FileLimit lowered(openFiles() + 200);
     const LocalServer server({.webShare = 16});
     const SilentCrowd crowd(server.chatPort(), 400);
-    EXPECT_EQ(Wire(server.chatPort()).readUntilClosed(), "");  // Turned away at once.
+    std::deque<Member> players;
+    for (bool welcomed = true; welcomed;) {
+        ASSERT_LT(players.size(), 400u) << "the chat port never filled";
+        Member& player = players.emplace_back(server.httpPort(), fmt::format("Jugador {}", players.size()));
+        player.chat = std::make_unique<Wire>(server.chatPort());
+        player.chat->send(
+            fmt::format("HELLO\t{}\t{}\t{}\n", player.id, player.ticket(), server.settings().connectKey));
+        welcomed = player.chat->readLine().has_value();  // Turned away at once, without a word, when full.
+    }
+    EXPECT_GT(players.size(), 50u);
 
     EXPECT_EQ(ask(server.httpPort(), {.method = "GET", .target = "/vorta/fecha.php"}).status, 200);
     Member ana(server.httpPort(), "Ana");
     EXPECT_EQ(ana.claim(100).status, 200);
+}
+
+// Connections that have not greeted may hold only half of the chat port's share, so that a crowd without
+// an account keeps no player out, nor makes one who leaves his match look cut off by the server.
+TEST(Connections, ACrowdThatNeverGreetsKeepsNoPlayerOutNorExcusesOneWhoLeaves) {
+    const FileLimit lowered(openFiles() + 200);
+    const LocalServer server({.webShare = 16});
+    const SilentCrowd crowd(server.chatPort(), 400);
+    Member ana(server.httpPort(), "Ana");
+    Member beto(server.httpPort(), "Beto");
+    ana.connect(server);
+    beto.connect(server);
+    ASSERT_TRUE(ana.chat->served() && beto.chat->served());
+
+    const Layout friendly{};
+    ana.whisper(beto, invitationText(ana, friendly));
+    beto.whisper(ana, startText(friendly.matchId));
+    for (int answer = 0; answer < 6; ++answer) beto.whisper(ana, stillAliveText(beto, friendly.room));
+    beto.chat.reset();
+    const auto claim = [&] {
+        return ana.call("versus/updateresultado.php", {{"idjugador1", ana.id},
+                                                       {"idjugador2", beto.id},
+                                                       {"idpartida", friendly.matchId},
+                                                       {"apuesta", "100"}});
+    };
+    Reply reply = claim();
+    // Until the relay has seen him go.
+    for (int tries = 0; tries < 100 && reply.body.find("not been played") != std::string::npos; ++tries) {
+        std::this_thread::sleep_for(50ms);
+        reply = claim();
+    }
+    EXPECT_EQ(reply.status, 200) << reply.body;
 }
 
 TEST(StartUp, TellsWhatItCannotUse) {

@@ -1,5 +1,6 @@
 #include "server/net/chat_port.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -51,10 +52,12 @@ public:
     void send(std::string_view line) override { queue(line, Outbox::kOwn); }
     void deliver(std::string_view line, PlayerId cause) override { queue(line, cause); }
 
+    // Its file is free at once, for whoever comes next.
     void close() override {
         stopWaiting();
         error_code ignored;
         socket_.close(ignored);
+        slot_.reset();
     }
 
 private:
@@ -148,7 +151,7 @@ private:
     }
 
     Socket socket_;
-    ConnectionBudget::Slot slot_;
+    std::optional<ConnectionBudget::Slot> slot_;
     Timer heartbeat_;
     const Limits& limits_;
     Relay& relay_;
@@ -182,19 +185,26 @@ private:
     SteadyClock::time_point due_;
 };
 
+// Those who have not greeted may hold at most half of the port, so that a crowd without accounts can keep
+// nobody out, nor make the server turn anybody away.
+std::size_t strangersIn(const Limits& limits, const ConnectionBudget& budget) {
+    return std::min(limits.strangers,
+                    std::max<std::size_t>(budget.share(ConnectionBudget::Port::Chat) / 2, 1));
+}
+
 }  // namespace
 
 std::uint16_t serveChat(EventLoop& loop, const Config& config, Relay& relay, ConnectionBudget& budget) {
     std::make_shared<Metronome>(loop.context(), relay)->start();
-    return listen(loop.context(), config.address, config.chatPort,
-                  [limits = config.limits, &relay, &budget,
-                   strangers = std::make_shared<Strangers>(config.limits.strangers)](Socket socket) {
-                      auto slot = budget.take(ConnectionBudget::Port::Chat);
-                      if (!slot) return relay.turnedAway();  // The socket closes as it goes.
-                      std::make_shared<ChatConnection>(std::move(socket), std::move(*slot), limits, relay,
-                                                       strangers)
-                          ->start();
-                  });
+    return listen(
+        loop.context(), config.address, config.chatPort,
+        [limits = config.limits, &relay, &budget,
+         strangers = std::make_shared<Strangers>(strangersIn(config.limits, budget))](Socket socket) {
+            auto slot = budget.take(ConnectionBudget::Port::Chat);
+            if (!slot) return relay.turnedAway();  // The socket closes as it goes.
+            std::make_shared<ChatConnection>(std::move(socket), std::move(*slot), limits, relay, strangers)
+                ->start();
+        });
 }
 
 }  // namespace server
