@@ -315,6 +315,24 @@ TEST_F(Matches, AnAcceptanceAnswersTheTermsThatItsInviterLastSentThatFriend) {
     EXPECT_EQ(cleo.balances()["coronas"], 800);
 }
 
+// His game connects again, and invites again as before: whichever of the two the friend sees, it is the same.
+TEST_F(Matches, AnInviterWhoReconnectsAndInvitesAsBeforeIsAnswered) {
+    const Layout friendly{};
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.connect(server);
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, friendly).status, 409) << "what he sent before he left begins nothing";
+
+    ana.whisper(beto, invitationText(ana, friendly));
+    ana.connect(server);
+    ana.whisper(beto, invitationText(ana, friendly));
+    beto.whisper(ana, startText("0"));
+    wins(ana, beto, friendly);
+    EXPECT_EQ(reportWin(ana, beto, friendly).status, 200);
+    EXPECT_EQ(beto.balances()["coronas"], 900);
+}
+
 TEST_F(Matches, OffersToMoreFriendsPushNoVoidOfferOut) {
     const Layout friendly{};
     ana.whisper(beto, invitationText(ana, friendly));

@@ -85,7 +85,7 @@ void Referee::left(PlayerId player) {
     const std::scoped_lock lock(mutex_);
     pairings_.erase(player);
     for (Offers* offers : {&deals_, &invitations_}) {
-        for (auto& [pair, offer] : sentBy(*offers, player)) offer.voided = true;
+        for (auto& [pair, offer] : sentBy(*offers, player)) offer.senderLeft = true;
     }
     const auto last = lastMatches_.find(player);
     if (last == lastMatches_.end()) return;
@@ -132,7 +132,10 @@ Verdict Referee::claimWin(PlayerId winner, PlayerId loser, const Terms& terms, T
 void Referee::propose(Offers& offers, PlayerId from, PlayerId to, const MatchSignal& signal) {
     if (!signal.proposal) return;
     if (const auto waiting = offers.find({from, to}); waiting != offers.end()) {
-        if (waiting->second.proposal != *signal.proposal) waiting->second.voided = true;
+        Offer& offer = waiting->second;
+        if (offer.proposal != *signal.proposal) offer.voided = true;
+        // An inviter back after a reconnection who invites again as before: both invitations show alike.
+        if (offer.proposal == *signal.proposal && &offers == &invitations_) offer.senderLeft = false;
         return;
     }
     Offer offer{.to = to,
@@ -154,7 +157,7 @@ bool Referee::makeRoom(Offers& offers, PlayerId sender) {
     auto oldest = sent.end();  // of those that stand
     for (auto entry = sent.begin(); entry != sent.end(); ++entry) {
         ++count;
-        if (entry->second.voided) continue;
+        if (!entry->second.stands()) continue;
         if (oldest == sent.end() || entry->second.made < oldest->second.made) oldest = entry;
     }
     if (count < kOffersEach) return true;
@@ -191,7 +194,7 @@ void Referee::start(PlayerId from, PlayerId to, const MatchSignal& signal) {
     }
     const auto invitation = invitations_.find({to, from});
     if (invitation == invitations_.end() || invitation->second.earlier) return;
-    if (invitation->second.voided || signal.named == invitation->second.proposal.terms.matchId)
+    if (!invitation->second.stands() || signal.named == invitation->second.proposal.terms.matchId)
         accept(invitations_, invitation);
 }
 
@@ -199,7 +202,7 @@ void Referee::accept(Offers& offers, Offers::iterator offer) {
     const PlayerId sender = offer->first.first;
     const Offer agreed = offer->second;
     offers.erase(offer);
-    if (!agreed.voided) begin(sender, agreed);
+    if (agreed.stands()) begin(sender, agreed);
 }
 
 void Referee::begin(PlayerId dealer, const Offer& agreed) {
@@ -220,7 +223,7 @@ void Referee::begin(PlayerId dealer, const Offer& agreed) {
         for (Offers* stale : {&deals_, &invitations_}) {
             const auto sent = sentBy(*stale, player);
             for (auto offer = sent.begin(); offer != sent.end();)
-                offer = offer->second.voided ? std::next(offer) : stale->erase(offer);
+                offer = offer->second.stands() ? stale->erase(offer) : std::next(offer);
         }
         if (previous) tidy(previous);
     }

@@ -55,9 +55,13 @@ private:
         Proposal proposal;
         Origin origin = Origin::Search;
         bool earlier = false;
-        bool answered = false;  // By the other game, for a deal.
-        bool voided = false;    // The receiver may be answering other terms from the same sender.
+        bool answered = false;    // By the other game, for a deal.
+        bool voided = false;      // The receiver may be answering other terms from the same sender.
+        bool senderLeft = false;  // Until he sends the same terms again, which may be all the receiver sees.
         std::uint64_t made = 0;
+
+        // Whether an acceptance begins its match.
+        bool stands() const { return !voided && !senderLeft; }
     };
     using Pair = std::pair<PlayerId, PlayerId>;  // The sender and the receiver.
     using Offers = std::map<Pair, Offer>;
