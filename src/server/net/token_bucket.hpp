@@ -30,21 +30,21 @@ public:
 
     // How long until the cost is in hand: nothing when it is now.
     std::chrono::duration<double> waitFor(double cost, Instant now) const {
-        const std::chrono::duration<double> earned = now - filled_;
-        const double tokens = std::min(allowance_.burst, tokens_ + earned.count() * allowance_.perSecond);
-        return std::chrono::duration<double>(std::max(0.0, (cost - tokens) / allowance_.perSecond));
+        return std::chrono::duration<double>(std::max(0.0, (cost - tokensAt(now)) / allowance_.perSecond));
     }
 
     // A full bucket is as good as a new one.
-    bool full(Instant now) const {
-        const std::chrono::duration<double> earned = now - filled_;
-        return tokens_ + earned.count() * allowance_.perSecond >= allowance_.burst;
-    }
+    bool full(Instant now) const { return tokensAt(now) >= allowance_.burst; }
 
 private:
-    void fill(Instant now) {
+    // What it holds by then, saved up to the burst.
+    double tokensAt(Instant now) const {
         const std::chrono::duration<double> earned = now - filled_;
-        tokens_ = std::min(allowance_.burst, tokens_ + earned.count() * allowance_.perSecond);
+        return std::min(allowance_.burst, tokens_ + earned.count() * allowance_.perSecond);
+    }
+
+    void fill(Instant now) {
+        tokens_ = tokensAt(now);
         filled_ = std::max(filled_, now);
     }
 
