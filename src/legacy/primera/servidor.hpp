@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/aviso_temprano.hpp"
 #include "online/datos.hpp"
 
 namespace legacy::primera {
@@ -38,15 +39,7 @@ struct Cuenta {
 };
 
 struct AvisoPartida {
-    enum class Tipo {
-        Encontrada = 1,
-        CambiaTurno = 2,
-        Reto = 3,     // a friend challenges the player
-        Rechazo = 4,  // the friend whom the player challenged will not play
-        EncontroLetra = 10,
-        Perdi = 20,
-        Abandono = 30,  // the opponent has left the match
-    };
+    using Tipo = common::AvisoTemprano;
 
     Tipo tipo = Tipo::Encontrada;
     std::string idpartida;

@@ -16,16 +16,31 @@ std::string notice(EarlyNotice kind) {
     return std::to_string(static_cast<int>(kind));
 }
 
+std::string aboutMatch(EarlyNotice kind, const EarlyMatch& match) {
+    return common::formatQuery({{"tipo", notice(kind)}, {"idpartida", std::to_string(match.id)}});
+}
+
 }  // namespace
 
+std::string foundNotice(const EarlyMatch& match) {
+    return aboutMatch(EarlyNotice::Found, match);
+}
+
 std::string leftNotice(const EarlyMatch& match) {
-    return common::formatQuery(
-        {{"tipo", notice(EarlyNotice::OpponentLeft)}, {"idpartida", std::to_string(match.id)}});
+    return aboutMatch(EarlyNotice::OpponentLeft, match);
 }
 
 std::string turnedDownNotice(PlayerId decliner) {
     return common::formatQuery(
         {{"tipo", notice(EarlyNotice::TurnedDown)}, {"idjugador", std::to_string(playerNumber(decliner))}});
+}
+
+std::string challengedNotice(PlayerId challenger, const std::string& name, const std::string& pushToken) {
+    return common::formatQuery({{"tipo", notice(EarlyNotice::Challenged)},
+                                {"idjugador", std::to_string(playerNumber(challenger))},
+                                {"pushtoken", pushToken},
+                                {"nombre", name},
+                                {"idlogueo", loginId(challenger)}});
 }
 
 void tellDeparture(PlayerId player, const EarlyDeparture& departure, const EarlyPush& push) {

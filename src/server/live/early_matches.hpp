@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/aviso_temprano.hpp"
 #include "server/calendar.hpp"
 #include "server/player_id.hpp"
 
@@ -29,10 +30,19 @@ struct EarlyMatch {
 };
 
 // What a player tells of his move; each is pushed to the opponent under the same number.
-enum class EarlyMove { TurnOver = 2, LetterFound = 10, Won = 20 };
+enum class EarlyMove {
+    TurnOver = static_cast<int>(common::AvisoTemprano::CambiaTurno),
+    LetterFound = static_cast<int>(common::AvisoTemprano::EncontroLetra),
+    Won = static_cast<int>(common::AvisoTemprano::Perdi),
+};
 
 // What else a player's games are pushed, under these numbers.
-enum class EarlyNotice { Challenged = 3, TurnedDown = 4, OpponentLeft = 30 };
+enum class EarlyNotice {
+    Found = static_cast<int>(common::AvisoTemprano::Encontrada),
+    Challenged = static_cast<int>(common::AvisoTemprano::Reto),
+    TurnedDown = static_cast<int>(common::AvisoTemprano::Rechazo),
+    OpponentLeft = static_cast<int>(common::AvisoTemprano::Abandono),
+};
 
 // What is left behind by a player who has gone from this generation.
 struct EarlyDeparture {
@@ -43,8 +53,11 @@ struct EarlyDeparture {
 using EarlyPush = std::function<void(PlayerId, std::string payload)>;
 
 // The notices, as queries.
+std::string foundNotice(const EarlyMatch& match);
 std::string leftNotice(const EarlyMatch& match);
 std::string turnedDownNotice(PlayerId decliner);
+// What the named friend's lobby needs to show the challenge and to answer it.
+std::string challengedNotice(PlayerId challenger, const std::string& name, const std::string& pushToken);
 // Tells the opponent of the ended match, and each challenger, that the player has gone.
 void tellDeparture(PlayerId player, const EarlyDeparture& departure, const EarlyPush& push);
 

@@ -43,23 +43,12 @@ Json found(const Call& call, const EarlyMatch& match) {
 Json made(const Call& call, const std::optional<EarlyMatch>& match) {
     if (!match) return {{"existe", false}};
     const PlayerId waiting = match->opponentOf(call.caller);
-    call.postman.tell(waiting,
-                      common::formatQuery({{"tipo", "1"}, {"idpartida", std::to_string(match->id)}}));
+    call.postman.tell(waiting, foundNotice(*match));
     return found(call, *match);
 }
 
 void tell(const Call& call, PlayerId player, std::string payload) {
     call.postman.tell(player, std::move(payload));
-}
-
-// What the named friend's lobby needs to show the challenge and to answer it.
-std::string challengeNotice(const Call& call, const std::string& token) {
-    const Player challenger = call.store.players().get(call.caller);
-    return common::formatQuery({{"tipo", std::to_string(static_cast<int>(EarlyNotice::Challenged))},
-                                {"idjugador", std::to_string(playerNumber(call.caller))},
-                                {"pushtoken", token},
-                                {"nombre", challenger.name},
-                                {"idlogueo", loginId(call.caller)}});
 }
 
 PlayerId named(const Call& call, Asks request) {
@@ -104,7 +93,8 @@ Json earlySearch(const Call& call) {
         if (!match && request == Asks::Search &&
             !call.store.relations().has(other, Relation::Silenced, call.caller) &&
             call.live.early.mayTell(call.caller, other, call.now))
-            tell(call, other, challengeNotice(call, token));
+            tell(call, other,
+                 challengedNotice(call.caller, call.store.players().get(call.caller).name, token));
         return made(call, match);
     }
 
