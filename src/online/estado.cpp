@@ -75,6 +75,16 @@ std::optional<efecto::Envia> retiraElReparto(const Estado& estado) {
                    control(Codigo::NotificarCancelacion).pon(campo::kUsuario, estado.data.yo.usuario));
 }
 
+// A search or an invitation starts from the lobby, or from a deal made there, which it withdraws first.
+// Nothing when the phase starts neither.
+std::optional<std::vector<Efecto>> antesDeOtraPartida(const Estado& estado) {
+    const auto retirada = retiraElReparto(estado);
+    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado) && !retirada) return std::nullopt;
+    std::vector<Efecto> efectos;
+    if (retirada) efectos.emplace_back(*retirada);
+    return efectos;
+}
+
 void sumaResultado(partidaDAT& data) {
     const bool gane = data.partida.resultado == Resultado::Victoria;
     ++(gane ? data.yo : data.oponente).ganados;
@@ -88,13 +98,11 @@ Transicion en(Estado estado, const AlLobby& evento) {
 }
 
 Transicion en(Estado estado, const Busca&) {
-    const auto retirada = retiraElReparto(estado);
-    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado) && !retirada) return quieto(std::move(estado));
-    std::vector<Efecto> efectos;
-    if (retirada) efectos.emplace_back(*retirada);
-    efectos.emplace_back(efecto::PideOponente{.intento = 1});
+    auto efectos = antesDeOtraPartida(estado);
+    if (!efectos) return quieto(std::move(estado));
+    efectos->emplace_back(efecto::PideOponente{.intento = 1});
     estado.fase = Buscando{};
-    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+    return {.estado = std::move(estado), .efectos = std::move(*efectos)};
 }
 
 Transicion en(Estado estado, const BusquedaFallida& evento) {
@@ -143,15 +151,13 @@ Transicion en(Estado estado, const Repartida& evento) {
 }
 
 Transicion en(Estado estado, const Invita& evento) {
-    const auto retirada = retiraElReparto(estado);
-    if (!es<EnLobby>(estado) && !es<Repartiendo>(estado) && !retirada) return quieto(std::move(estado));
-    std::vector<Efecto> efectos;
-    if (retirada) efectos.emplace_back(*retirada);
+    auto efectos = antesDeOtraPartida(estado);
+    if (!efectos) return quieto(std::move(estado));
     estado.data = {.partida = evento.partida, .oponente = evento.oponente, .yo = evento.yo};
     estado.fase = Esperando{.respuesta = Codigo::IniciarPartida, .origen = Origen::Invitacion};
-    efectos.insert(efectos.end(), {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
-                                   efecto::Texto{"Esperando a " + evento.oponente.nombre}});
-    return {.estado = std::move(estado), .efectos = std::move(efectos)};
+    efectos->insert(efectos->end(), {efecto::Reparte{Codigo::InvitacionAJuego}, efecto::AbreAntesala{},
+                                     efecto::Texto{"Esperando a " + evento.oponente.nombre}});
+    return {.estado = std::move(estado), .efectos = std::move(*efectos)};
 }
 
 Transicion en(Estado estado, const Cancela& evento) {

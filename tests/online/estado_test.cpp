@@ -25,10 +25,7 @@ DatosPartida partida(std::string palabra, std::string sala = "sala") {
 // ---- Names for what the tables compare ----
 
 std::string nombre(const Fase& fase) {
-    static constexpr std::array kFases{"EnLobby", "Buscando", "Repartiendo", "Esperando",
-                                       "Jugando", "Decidida", "Despedida"};
-    static_assert(kFases.size() == std::variant_size_v<Fase>);
-    std::string texto = kFases.at(fase.index());
+    std::string texto(nombreDeLaFase(fase));
     if (const auto* esperando = std::get_if<Esperando>(&fase)) {
         static constexpr std::array kOrigenes{"busqueda", "invitacion", "revancha"};
         texto += "(" + std::string(CodigosControl.at(static_cast<int>(esperando->respuesta) - 1)) + "," +
