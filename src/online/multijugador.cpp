@@ -5,7 +5,6 @@ namespace {
 
 using Tipo = social::Notificacion::Tipo;
 
-// Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
 namespace campo = common::campo;
 
 bool silenciado(const Registro& Game, const std::string& usuario) {
@@ -13,6 +12,7 @@ bool silenciado(const Registro& Game, const std::string& usuario) {
     return entrada != Game.usuariossilenciados.end() && entrada->second;
 }
 
+// Who will find this player or invite him cannot be foreseen; all else must come from his opponent.
 bool valeDeCualquiera(Codigo codigo) {
     return codigo == Codigo::PasarMisDatos || codigo == Codigo::InvitacionAJuego ||
            codigo == Codigo::NotificarCancelacion;

@@ -82,10 +82,9 @@ TecladoYLetras::TecladoYLetras(App& app, const Group& grupo, const DatosPartida&
                  teclado_.grupo().bounds().top);
     if (plumas == Plumas::Ninguna) pluma_.grupo().remove();
     if (!partida.pista.empty()) {
-        const solo::Adivinanza respuesta(partida.palabra);
         solo::ponPergamino(
             app, mandos_, aspectoDePista(app, 120),
-            [this, texto = solo::enmascara(partida.pista, common::encode(respuesta.letras()))] {
+            [this, texto = solo::enmascara(partida.pista, common::encode(turno_.adivinanza.letras()))] {
                 definicion_ = solo::abreDefinicion(app_, grupo_.parent(), texto);
             });
     }

@@ -43,10 +43,6 @@ double alignment(Align align) {
     return align == Align::Left ? 0 : align == Align::Centre ? 0.5 : 1;
 }
 
-}  // namespace
-
-namespace {
-
 // FreeType's library is one for the process, and opening or closing a face of it, or the library itself, is
 // not safe from two threads at once. Drawing with a face of one's own is.
 std::mutex& libraryLock() {
@@ -214,9 +210,10 @@ struct Fonts::Plan {
 };
 
 Fonts::Plan Fonts::plan(const TextLayout& layout) const {
-    Plan plan{.width = pixels(layout.ink.width()) + 2 * margin(layout),
-              .height = pixels(layout.ink.height()) + 2 * margin(layout),
-              .border = margin(layout)};
+    const int border = margin(layout);
+    Plan plan{.width = pixels(layout.ink.width()) + 2 * border,
+              .height = pixels(layout.ink.height()) + 2 * border,
+              .border = border};
     for (std::size_t line = 0; line < layout.lines.size(); ++line) {
         const double indent = (layout.ink.width() - layout.lines[line].width) * alignment(layout.align);
         plan.lines.emplace_back(plan.border + pixels(indent),

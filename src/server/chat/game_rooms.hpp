@@ -84,7 +84,7 @@ private:
     common::RoomKeys keys_;
     std::unordered_map<Peer*, Session> sessions_;                   // the connected, each with his user
     std::unordered_map<std::string, Peer*> names_;                  // each user's connection
-    std::unordered_map<std::string, Held> rooms_;                   // by their ids, which cannot be guessed
+    std::unordered_map<std::string, Held> rooms_;                   // by their ids
     std::unordered_map<PlayerId, std::vector<std::string>> owned_;  // each account's rooms
     Waiting waiting_;
     PlayerId caller_{};  // Of the call in hand.

@@ -133,9 +133,11 @@ void Referee::propose(Offers& offers, PlayerId from, PlayerId to, const MatchSig
     if (!signal.proposal) return;
     if (const auto waiting = offers.find({from, to}); waiting != offers.end()) {
         Offer& offer = waiting->second;
-        if (offer.proposal != *signal.proposal) offer.voided = true;
-        // An inviter back after a reconnection who invites again as before: both invitations show alike.
-        if (offer.proposal == *signal.proposal && &offers == &invitations_) offer.senderLeft = false;
+        if (offer.proposal != *signal.proposal) {
+            offer.voided = true;
+        } else if (&offers == &invitations_) {
+            offer.senderLeft = false;  // Back after a reconnection, he invites as before: both show alike.
+        }
         return;
     }
     Offer offer{.to = to,

@@ -34,7 +34,8 @@ public:
     void observe(PlayerId from, PlayerId to, const MatchSignal& signal, Time now);
     // A line that the player said in a room.
     void observeSaid(PlayerId from, const std::string& room, MatchSignal signal, Time now);
-    // Left the chat: his own offers are void, and he has left his match.
+    // Left the chat: his own offers begin nothing until he sends them again as they were, and he has left his
+    // match.
     void left(PlayerId player);
 
     // The relay's loop says a few times a second whether it was late.

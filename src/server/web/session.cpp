@@ -37,8 +37,7 @@ std::string deviceCookie(std::string_view token) {
 }
 
 PlayerId signedInPlayer(const Request& request, Store& store, Time now) {
-    const auto player = store.accounts().ownerOf(cookieValue(request.cookies, common::kSessionCookieName),
-                                                 TokenKind::Cookie, now);
+    const auto player = store.accounts().ownerOf(sessionToken(request.cookies), TokenKind::Cookie, now);
     if (!player) throw Refusal(Status::Unauthorized, "sign in first");
     return *player;
 }
